@@ -1,0 +1,49 @@
+#pragma once
+// The edition profile: both programs share one build of every library; the edition is chosen once in
+// main() and every place that differs between the first and the second demo edition asks this profile.
+// Settings are grouped by the area that reads them. Tests switch editions with ScopedEdition.
+
+namespace ZelSDK {
+
+enum class EditionId { First = 1, Second = 2 };
+
+struct EditionProfile {
+  EditionId id;
+
+  // --- program shell
+  const char* windowTitle;        // Shift-JIS
+  const char* mutexName;          // name of the single-instance lock
+  int packCount;                  // the first packCount names of packNames are mounted
+  const char* const* packNames;
+  bool clearWholeBackBuffer;      // main loop clears the whole back buffer (else only the viewport)
+  bool hasNoticeBanner;
+  bool detachImeAtShutdown;
+
+  // --- zlib buffers
+  const char* zlibVersion;        // version string handed to deflateInit_ / inflateInit_
+
+  // --- tagged data files: source line numbers of the parser's log calls
+  int dataLineStringAsNumber;
+  int dataLineNumberAsString;
+  int dataLineOpenFailure;
+  int dataLineInflateFailure;
+  int dataLineSizeMismatch;
+};
+
+const EditionProfile& Edition();
+const EditionProfile& EditionProfileOf(EditionId id);
+// Chosen once by each program's main(); tests may switch.
+void SetEdition(EditionId id);
+
+class ScopedEdition {
+ public:
+  explicit ScopedEdition(EditionId id) : previous_(Edition().id) { SetEdition(id); }
+  ~ScopedEdition() { SetEdition(previous_); }
+  ScopedEdition(const ScopedEdition&) = delete;
+  ScopedEdition& operator=(const ScopedEdition&) = delete;
+
+ private:
+  EditionId previous_;
+};
+
+}  // namespace ZelSDK
