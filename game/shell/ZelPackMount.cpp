@@ -1,0 +1,7 @@
+#include "shell/ZelPackMount.h"
+
+namespace ZelGame {
+
+void MountPackArchives() {}
+
+}  // namespace ZelGame
