@@ -3,8 +3,12 @@
 
 namespace plat {
 
+bool DsoundCanStart();                      // platform/dsound
+void* DsoundLookup(const char* procName);
+
 const BuiltinModule* BuiltinModules() {
   static const BuiltinModule table[] = {
+      {"dsound.dll", DsoundCanStart, DsoundLookup},
       {nullptr, nullptr, nullptr},
   };
   return table;
