@@ -96,17 +96,17 @@ struct DXTCOLORBLOCK {
     const uint32_t e1 = UnpackR5G6B5(color1);
     colors[0] = e0;
     colors[1] = e1;
-    uint32_t c2 = 0xFF000000u, c3 = 0xFF000000u;
+    // Both modes are worked out and one is picked without a branch: the choice follows the data.
+    const bool three = allowThreeColor && color0 <= color1;
+    uint32_t mid = 0xFF000000u, twoThirds0 = 0xFF000000u, twoThirds1 = 0xFF000000u;
     for (int shift = 0; shift <= 16; shift += 8) {
       const uint32_t a = (e0 >> shift) & 0xFF, b = (e1 >> shift) & 0xFF;
-      if (allowThreeColor && color0 <= color1) {
-        c2 |= ((a + b) >> 1) << shift;
-      } else {
-        c2 |= (2 * a / 3 + b / 3) << shift;
-        c3 |= (a / 3 + 2 * b / 3) << shift;
-      }
+      mid |= ((a + b) >> 1) << shift;
+      twoThirds0 |= (2 * a / 3 + b / 3) << shift;
+      twoThirds1 |= (a / 3 + 2 * b / 3) << shift;
     }
-    if (allowThreeColor && color0 <= color1) c3 = c2 & 0x00FFFFFFu;
+    const uint32_t c2 = three ? mid : twoThirds0;
+    const uint32_t c3 = three ? (mid & 0x00FFFFFFu) : twoThirds1;
     colors[2] = c2;
     colors[3] = c3;
   }
