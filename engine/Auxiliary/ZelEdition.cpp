@@ -23,6 +23,9 @@ const EditionProfile kSecond = {
     /* data-file log lines */ 87, 66, 442, 473, 474,
     /* glyphCacheSize */ 200,
     /* raiseGlyphTopToCell */ true,
+    /* vsyncCopySwapWithoutFlip */ false,
+    /* dynamicVertexBuffers */ false,
+    /* logFlipFailure */ true,
 };
 
 const EditionProfile kFirst = {
@@ -38,6 +41,9 @@ const EditionProfile kFirst = {
     /* data-file log lines */ 80, 64, 435, 466, 467,
     /* glyphCacheSize */ 100,
     /* raiseGlyphTopToCell */ false,
+    /* vsyncCopySwapWithoutFlip */ true,
+    /* dynamicVertexBuffers */ true,
+    /* logFlipFailure */ false,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};
