@@ -153,6 +153,11 @@ void* Lookup(const char* procName);
 // Tests: makes CanStart answer false (as on a machine without OpenGL 3.3), or restores the probe.
 void ForceUnavailableForTests(bool unavailable);
 
+// Maps a point in a window's client coordinates to the back-buffer pixel it shows, through the scaling and
+// letterboxing of the present (desktop full screen shows a 640x480 back buffer on the whole screen).
+// False, with the point unchanged, when no device presents into the window.
+bool MapWindowToBackBuffer(HWND window, int* x, int* y);
+
 // Whether `format` can be a texture (usage 0, managed) or a render-target texture on the stand-in.
 bool IsTextureFormatSupported(D3DFORMAT format, bool renderTarget);
 

@@ -1,4 +1,5 @@
 // The Direct3D 9 video card driver and its resources on the OpenGL stand-in (Xvfb, Mesa software GL).
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "platform/d3d9/D3D9.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/Window.h"
+#include "platform/win32/WindowHandle.h"
 
 using namespace ZelSDK;
 
@@ -170,6 +172,20 @@ TEST_F(VideoCardDriverTest, ScreenModesCreateAndResetWithDeviceResourcesToldOfLo
     EXPECT_TRUE(driver_->IsDepthUsable());
     EXPECT_EQ(driver_->ClearTarget(kWhite, nullptr, 0), 0);
     EXPECT_EQ(driver_->Flip(), 0);
+    // Full screen is desktop full screen on the same window; the display mode itself never changes.
+    SDL_Window* sdl = plat::SdlWindowOf(window_);
+    ASSERT_NE(sdl, nullptr);
+    EXPECT_EQ((SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP,
+              s.mode != 2) << s.mode;
+    if (s.mode != 2) {
+      // The centre of the screen shows the centre of the back buffer.
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(sdl, &ww, &wh);
+      int x = ww / 2, y = wh / 2;
+      ASSERT_TRUE(plat::d3d9::MapWindowToBackBuffer(window_, &x, &y));
+      EXPECT_NEAR(x, s.w / 2, 2);
+      EXPECT_NEAR(y, s.h / 2, 2);
+    }
   }
   EXPECT_EQ(probe.lost, 4);
   EXPECT_EQ(probe.reset, 4);
