@@ -52,7 +52,8 @@ struct DisplayMode {
   int format;       // SurfaceFormat code
   int refreshRate;  // Hz
 };
-struct Material {
+// A material: four colours (alpha, red, green, blue each) and the power; models hand it to SetMaterial.
+struct POLYGONMATERIAL {
   FloatColor diffuse, ambient, specular, emissive;
   float power;
 };
@@ -90,7 +91,7 @@ class IVideoCardDriver {
   virtual int SetVertexShaderConstant(int firstRegister, const float* data, int registerCount) = 0;  // 20
   virtual int SetRenderTarget(ISurfaceBuffer* surface) = 0;                  // 21
   virtual int SetDepthSurface(ISurfaceBuffer* surface) = 0;                  // 22
-  virtual int SetMaterial(const Material* material) = 0;                     // 23
+  virtual int SetMaterial(const POLYGONMATERIAL* material) = 0;                     // 23
   virtual int BeginScene() = 0;                                              // 24
   virtual int EndScene() = 0;                                                // 25
   virtual int Flip() = 0;                                                    // 26

@@ -116,6 +116,14 @@ void ReadColor(GlShared& sh, GLuint tex, UINT w, UINT h, void* out) {
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
 }
 
+std::mutex g_hookMu;
+TextureRequestHook g_textureHook;
+
+bool TextureRequestAllowed(UINT w, UINT h, D3DFORMAT f, DWORD usage) {
+  std::lock_guard<std::mutex> lock(g_hookMu);
+  return !g_textureHook || g_textureHook(w, h, f, usage);
+}
+
 // Where each device presents: its window and back-buffer size, for mapping window points to pixels.
 struct PresentTarget {
   SDL_Window* window;
@@ -730,6 +738,7 @@ class Device9 final : public IDirect3DDevice9 {
     if (!out) return D3DERR_INVALIDCALL;
     *out = nullptr;
     bool rt = usage & D3DUSAGE_RENDERTARGET;
+    if (!TextureRequestAllowed(w, h, fmt, usage)) return D3DERR_NOTAVAILABLE;
     if (w == 0 || h == 0 || w > UINT(info_.maxTextureSize) || h > UINT(info_.maxTextureSize))
       return D3DERR_INVALIDCALL;
     if (rt && pool != D3DPOOL_DEFAULT) return D3DERR_INVALIDCALL;
@@ -1476,6 +1485,11 @@ class Device9 final : public IDirect3DDevice9 {
 };
 
 }  // namespace
+
+void SetTextureRequestHookForTests(TextureRequestHook hook) {
+  std::lock_guard<std::mutex> lock(g_hookMu);
+  g_textureHook = std::move(hook);
+}
 
 bool MapWindowToBackBuffer(HWND window, int* px, int* py) {
   SDL_Window* sdl = SdlWindowOf(window);

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Graphic/ZelVideoCardDriver.h"
+
 namespace ZelSDK {
 
 class IVertexList;
 class IIndexList;
 class IBoneList;
-struct POLYGONMATERIAL;
 
 struct MODELBUILDDATA {
   std::shared_ptr<IVertexList> vertices;

@@ -468,7 +468,7 @@ int CVideoCardDriverD3D9::SetDepthSurface(ISurfaceBuffer* surface) {
   return 0;
 }
 
-int CVideoCardDriverD3D9::SetMaterial(const Material* material) {
+int CVideoCardDriverD3D9::SetMaterial(const POLYGONMATERIAL* material) {
   if (!m_pDevice) return material ? 2 : 1;
   D3DMATERIAL9 m{};
   auto conv = [](const FloatColor& c) { return D3DCOLORVALUE{c.r, c.g, c.b, c.a}; };

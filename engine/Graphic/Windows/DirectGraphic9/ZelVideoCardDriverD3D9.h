@@ -65,7 +65,7 @@ class CVideoCardDriverD3D9 : public IVideoCardDriver {
   int SetVertexShaderConstant(int firstRegister, const float* data, int registerCount) override;
   int SetRenderTarget(ISurfaceBuffer* surface) override;
   int SetDepthSurface(ISurfaceBuffer* surface) override;
-  int SetMaterial(const Material* material) override;
+  int SetMaterial(const POLYGONMATERIAL* material) override;
   int BeginScene() override;
   int EndScene() override;
   int Flip() override;

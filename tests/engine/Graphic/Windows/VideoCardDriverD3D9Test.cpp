@@ -234,9 +234,16 @@ TEST_F(VideoCardDriverTest, EveryFormatCodeIsCreatedAndRoundTripsOrIsRefused) {
   for (const Case& c : cases) {
     for (bool rt : {false, true}) {
       CTextuerBufferD3D9 tex(driver_.get());
+      int requests = 0;
+      plat::d3d9::SetTextureRequestHookForTests([&](plat::UINT, plat::UINT, plat::D3DFORMAT, plat::DWORD) {
+        ++requests;
+        return true;
+      });
       int r = tex.Create(40, 20, c.code, rt, 1);
+      plat::d3d9::SetTextureRequestHookForTests(nullptr);
       bool want = rt ? c.target : c.texture;
       ASSERT_EQ(r, want ? 0 : 1) << c.code << (rt ? " target" : " texture");
+      EXPECT_EQ(requests, want ? 1 : 2) << c.code;  // a refusal comes after the square retry
       if (!want) continue;
       EXPECT_EQ(tex.GetWidth(), 64);
       EXPECT_EQ(tex.GetHeight(), 32);
@@ -262,6 +269,21 @@ TEST_F(VideoCardDriverTest, EveryFormatCodeIsCreatedAndRoundTripsOrIsRefused) {
       s->Unlock();
     }
   }
+  // A refused texture is asked for once more as a square of the larger rounded side.
+  std::vector<std::pair<plat::UINT, plat::UINT>> asked;
+  plat::d3d9::SetTextureRequestHookForTests([&](plat::UINT w, plat::UINT h, plat::D3DFORMAT, plat::DWORD) {
+    asked.emplace_back(w, h);
+    return w == h;
+  });
+  CTextuerBufferD3D9 squared(driver_.get());
+  EXPECT_EQ(squared.Create(2000, 64, 0, false, 1), 0);
+  CTextuerBufferD3D9 refused(driver_.get());
+  EXPECT_EQ(refused.Create(2000, 64, 2, false, 1), 1);  // R8G8B8: the square is refused too
+  plat::d3d9::SetTextureRequestHookForTests(nullptr);
+  using Size = std::pair<plat::UINT, plat::UINT>;
+  EXPECT_EQ(asked, (std::vector<Size>{{2048, 64}, {2048, 2048}, {2048, 64}, {2048, 2048}}));
+  EXPECT_EQ(squared.GetWidth(), 2048);
+  EXPECT_EQ(squared.GetHeight(), 2048);
   // Sizes above the stand-in's limit fail both tries; sizes round as specified.
   CTextuerBufferD3D9 huge(driver_.get());
   EXPECT_EQ(huge.Create(100000, 64, 0, false, 1), 1);
