@@ -177,6 +177,12 @@ void WindowEvent(const SDL_WindowEvent& e) {
   // Only a real change is a command: what our own ShowWindow did (carrying out or undoing a command)
   // is already in the state when the desktop reports it.
   if (newState == w->state) return;
+  // Some desktops mark a full-screen window maximised and restore it on the way out: their own
+  // bookkeeping, not a command of the player's.
+  if (command != SC_MINIMIZE && w->state != 1 && InFullScreen(w)) {
+    w->state = newState;
+    return;
+  }
   w->stateBeforeCommand = w->state;
   w->state = newState;
   Post(w, WM_SYSCOMMAND, command, 0, kMsgAfterTheFact);

@@ -70,11 +70,6 @@ Frame FrameOf(DWORD style) {
   return {border, border + caption, border, border};
 }
 
-// Full screen as SDL knows it, so that another platform module may switch it too.
-bool InFullScreen(const WindowObject* w) {
-  return (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-}
-
 void ApplyStyle(WindowObject* w) {
   const bool popup = (w->style & WS_POPUP) && (w->style & WS_CAPTION) != WS_CAPTION;
   SDL_SetWindowBordered(w->sdl, popup ? SDL_FALSE : SDL_TRUE);
@@ -90,6 +85,8 @@ bool DesktopSize(int& width, int& height) {
   return true;
 }
 
+using detail::InFullScreen;
+
 // What the desktop reports about a change we just made (focus moving with a full-screen switch, the
 // activation of a window being shown) reaches the procedure before the call returns, while the caller
 // still knows it is in the middle of the change.
@@ -102,6 +99,11 @@ void DrainSynchronously() {
 }  // namespace
 
 namespace detail {
+
+// Full screen as SDL knows it, so that another platform module may switch it too.
+bool InFullScreen(const WindowObject* w) {
+  return (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
 
 bool VideoStarted() { return g_video; }
 

@@ -24,6 +24,7 @@ struct WindowObject {
 namespace detail {
 
 bool VideoStarted();
+bool InFullScreen(const WindowObject* w);
 WindowObject* FindWindow(HWND window);
 WindowObject* FindWindowBySdlId(uint32_t id);
 WindowObject* FirstWindow();
