@@ -168,7 +168,13 @@ void WindowEvent(const SDL_WindowEvent& e) {
       if (!PaintQueued(w)) Post(w, WM_PAINT, 0, 0);  // one repaint is enough
       return;
     case SDL_WINDOWEVENT_FOCUS_GAINED: SetApplicationActive(w, true); return;
-    case SDL_WINDOWEVENT_FOCUS_LOST: SetApplicationActive(w, false); return;
+    case SDL_WINDOWEVENT_FOCUS_LOST: {
+      // The focus moving to another window of ours leaves the application active.
+      WindowObject* focus = nullptr;
+      if (SDL_Window* now = SDL_GetKeyboardFocus()) focus = FindWindowBySdlId(SDL_GetWindowID(now));
+      if (!focus || focus == w) SetApplicationActive(w, false);
+      return;
+    }
     case SDL_WINDOWEVENT_MINIMIZED: command = SC_MINIMIZE; newState = 1; break;
     case SDL_WINDOWEVENT_MAXIMIZED: command = SC_MAXIMIZE; newState = 2; break;
     case SDL_WINDOWEVENT_RESTORED: command = SC_RESTORE; newState = 0; break;
