@@ -67,8 +67,9 @@ int CFileWrite::Open(const std::string& path, int mode) {
     if (mode == kCreate) {
       file_ = CreateTemporary(host, temporary_);
     } else {
+      const bool creates = access(host.c_str(), F_OK) != 0;
       file_ = std::fopen(host.c_str(), "ab");
-      if (file_) plat::NoteFileCreated(host);
+      if (file_ && creates) plat::NoteFileCreated(host);
     }
   }
   if (!file_) {

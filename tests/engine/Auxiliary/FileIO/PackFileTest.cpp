@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -204,21 +205,30 @@ TEST_F(PackFileTest, DamagedPacksAreRefusedOrTheirMembersNotFound) {
   EXPECT_EQ(Mount("adv.dat"), kPackBadMagic);
 }
 
-TEST_F(PackFileTest, StoredMemberRunningPastThePackIsLoggedAndReadShort) {
+TEST_F(PackFileTest, StoredMemberRunningPastThePackIsNotFound) {
   std::vector<unsigned char> pack;
-  ASSERT_TRUE(zeltools::BuildPack({{"aa", Bytes("0123456789"), false}}, pack));
-  zeltools::PutInt32(pack, kEntry0 + 12, 15);
+  ASSERT_TRUE(zeltools::BuildPack({{"aa", Bytes("0123456789"), false}, {"bb", Bytes("end"), false}}, pack));
+  // The last member's data ends the file: one byte more than it holds, or a huge size, runs past it.
+  for (int32_t size : {4, 0x7FFFFFF0}) {
+    SCOPED_TRACE(size);
+    std::vector<unsigned char> bad = pack;
+    zeltools::PutInt32(bad, kEntry1 + 12, size);
+    dir_.Write("adv.dat", AsString(bad));
+    ASSERT_EQ(Mount("adv.dat"), 0);
+    zeltest::CapturedLog log;
+    EXPECT_EQ(ReadMember("adv\\bb"), "<missing>");
+    EXPECT_TRUE(log.HasPrefix("パックファイルのメンバーが不正です"));
+    EXPECT_EQ(ReadMember("adv\\aa"), "0123456789");
+  }
+  // A pack cut short after mounting: the member's reader counts only the bytes that are there.
   dir_.Write("adv.dat", AsString(pack));
   ASSERT_EQ(Mount("adv.dat"), 0);
-  zeltest::CapturedLog log;
   CFileRead file;
-  ASSERT_EQ(file.Open("adv\\aa"), 0);
-  EXPECT_TRUE(log.HasPrefix("指定されたファイルサイズが不正です"));
-  EXPECT_EQ(file.GetSize(), 15);
-  char buffer[20];
-  EXPECT_EQ(file.Read(buffer, 15), 10);
-  std::vector<unsigned char> bytes;
-  EXPECT_EQ(ReadWholeFile("adv\\aa", bytes), 2);
+  ASSERT_EQ(file.Open("adv\\bb"), 0);
+  std::filesystem::resize_file(dir_.path() / "adv.dat", pack.size() - 1);
+  char buffer[8];
+  EXPECT_EQ(file.Read(buffer, 3), 2);
+  EXPECT_EQ(std::string(buffer, 2), "en");
 }
 
 }  // namespace
