@@ -1,7 +1,35 @@
 #include "shell/WinMain.h"
 
+#include "Auxiliary/Windows/ZelApplicationContext.h"
+#include "Auxiliary/Windows/ZelSingleInstanceMutex.h"
+#include "Auxiliary/ZelEdition.h"
+#include "platform/win32/Process.h"
+#include "platform/win32/Window.h"
+#include "shell/ZelGameApplication.h"
+
+#include <memory>
+
 namespace ZelGame {
 
-int WinMain(int, char**) { return 0; }
+int WinMain(int, char**) {
+  ZelSDK::CSingleInstanceMutex mutex;
+  // Another copy holds the name, or the lock cannot be made: end at once, without a window.
+  if (mutex.Create(ZelSDK::Edition().mutexName, true) != 0) {
+    mutex.Close();
+    return 0;
+  }
+  plat::HINSTANCE instance = plat::GetModuleHandleA(nullptr);
+  {
+    ZelSDK::CApplicationContext context(instance, nullptr, plat::GetCommandLineA(), plat::SW_SHOWNORMAL);
+    if (context.Init(nullptr) == 0) {
+      // The application holds the whole settings record by value: it lives in a scope of its own.
+      auto application = std::make_unique<CGameApplication>();
+      static_cast<ZelSDK::IApplication&>(*application).Run();
+      application.reset();
+    }
+  }
+  mutex.Close();
+  return 0;
+}
 
 }  // namespace ZelGame

@@ -1,0 +1,65 @@
+#include "Auxiliary/ZelTween.h"
+
+namespace ZelSDK {
+
+float CTweenFloat::GetValue() const {
+  if (duration == 0 || elapsed >= duration) return end;
+  if (elapsed <= 0) return start;
+  long double s = start, e = end;
+  if (start > end) return static_cast<float>(e + (s - e) * (duration - elapsed) / duration);
+  return static_cast<float>(s + (e - s) * elapsed / duration);
+}
+
+int32_t CTweenInt::GetValue() const {
+  if (duration == 0 || elapsed >= duration) return end;
+  if (elapsed <= 0) return start;
+  // 64-bit products: wide ranges over long fades must not overflow.
+  if (start > end)
+    return static_cast<int32_t>(end + static_cast<int64_t>(start - end) * (duration - elapsed) / duration);
+  return static_cast<int32_t>(start + static_cast<int64_t>(end - start) * elapsed / duration);
+}
+
+uint8_t CTweenByte::GetValue() const {
+  if (duration == 0 || elapsed >= duration) return end;
+  if (elapsed <= 0) return start;
+  uint32_t d = static_cast<uint8_t>(duration);
+  if (d == 0) return end;  // a duration that is a multiple of 256 has no 8-bit form
+  if (start > end) {
+    uint32_t diff = static_cast<uint8_t>(start - end);
+    uint32_t left = static_cast<uint8_t>(duration - elapsed);
+    return static_cast<uint8_t>(end + diff * left / d);
+  }
+  uint32_t diff = static_cast<uint8_t>(end - start);
+  uint32_t done = static_cast<uint8_t>(elapsed);
+  return static_cast<uint8_t>(start + diff * done / d);
+}
+
+void CKeyframeTrack::SetKeys(const Key* keys, size_t count) {
+  keys_.assign(keys, keys + count);
+  index_ = 0;
+  if (keys_.empty()) {
+    tween_ = CTweenByte();
+    return;
+  }
+  tween_.Set(0, keys_[0].value, keys_[0].frames);
+}
+
+void CKeyframeTrack::Step() {
+  if (tween_.IsRunning()) {
+    ++tween_.elapsed;
+    return;
+  }
+  if (index_ < keys_.size()) {
+    ++index_;
+    if (index_ < keys_.size()) tween_.Set(tween_.GetValue(), keys_[index_].value, keys_[index_].frames);
+  }
+  ++tween_.elapsed;
+}
+
+bool CKeyframeTrack::IsFinished() const {
+  if (keys_.empty()) return true;
+  if (tween_.IsRunning()) return false;
+  return index_ + 1 >= keys_.size();
+}
+
+}  // namespace ZelSDK

@@ -1,0 +1,60 @@
+#pragma once
+// Values that move linearly from a start to an end over a number of frames. The owner sets the four
+// fields directly and advances `elapsed` once per frame; the tween only computes its value.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace ZelSDK {
+
+template <typename T>
+struct TweenFields {
+  T start{};
+  T end{};
+  int32_t duration = 0;
+  int32_t elapsed = 0;
+
+  // Starts a new fade from `from` to `to` over `frames` frames.
+  void Set(T from, T to, int32_t frames) {
+    start = from;
+    end = to;
+    duration = frames;
+    elapsed = 0;
+  }
+  bool IsRunning() const { return duration != 0 && elapsed < duration; }
+};
+
+struct CTweenFloat : TweenFields<float> {
+  float GetValue() const;
+};
+
+struct CTweenInt : TweenFields<int32_t> {
+  int32_t GetValue() const;
+};
+
+// The byte tween takes each factor to 8 bits before it multiplies: its durations stay within 1..255.
+struct CTweenByte : TweenFields<uint8_t> {
+  uint8_t GetValue() const;
+};
+
+// A list of (value, frames) keys played one after another on a byte tween.
+class CKeyframeTrack {
+ public:
+  struct Key {
+    uint8_t value;
+    int32_t frames;
+  };
+
+  void SetKeys(const Key* keys, size_t count);
+  void Step();
+  bool IsFinished() const;
+  bool HasKeys() const { return !keys_.empty(); }
+  uint8_t GetValue() const { return tween_.GetValue(); }
+
+ private:
+  std::vector<Key> keys_;
+  CTweenByte tween_;
+  uint32_t index_ = 0;
+};
+
+}  // namespace ZelSDK

@@ -1,0 +1,1473 @@
+// The OpenGL 3.3 core device: state shadow, resources, the one shader and the present.
+#include "platform/d3d9/Device.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/win32/WindowHandle.h"
+
+namespace plat::d3d9 {
+namespace {
+
+// ---------------------------------------------------------------------------------------------------------
+// What the device shares with its resources: the context, its thread and the GL names waiting to be freed.
+struct GlShared {
+  std::mutex mu;
+  bool alive = true;
+  std::thread::id owner;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  GLuint readFbo = 0;
+  bool rgb565 = false;
+  std::vector<GLuint> deadTextures, deadRenderbuffers;
+
+  bool OnOwner() const { return std::this_thread::get_id() == owner; }
+  // Makes the context current on the owner thread; false elsewhere or after the device went away.
+  bool MakeCurrent() {
+    if (!OnOwner() || !alive) return false;
+    if (SDL_GL_GetCurrentContext() != context) SDL_GL_MakeCurrent(window, context);
+    return true;
+  }
+  void FreeTexture(GLuint name) {
+    if (!name) return;
+    std::lock_guard<std::mutex> lock(mu);
+    if (alive) deadTextures.push_back(name);
+  }
+  void FreeRenderbuffer(GLuint name) {
+    if (!name) return;
+    std::lock_guard<std::mutex> lock(mu);
+    if (alive) deadRenderbuffers.push_back(name);
+  }
+  void Drain() {
+    std::vector<GLuint> t, r;
+    {
+      std::lock_guard<std::mutex> lock(mu);
+      t.swap(deadTextures);
+      r.swap(deadRenderbuffers);
+    }
+    if (!t.empty()) glDeleteTextures(GLsizei(t.size()), t.data());
+    if (!r.empty()) glDeleteRenderbuffers(GLsizei(r.size()), r.data());
+  }
+};
+using Shared = std::shared_ptr<GlShared>;
+
+struct FormatGl {
+  GLenum internal = 0, format = 0, type = 0;
+  int bytes = 0;
+  bool alphaOne = false;
+};
+
+bool ToGl(D3DFORMAT f, bool rgb565, FormatGl* out) {
+  switch (f) {
+    case D3DFMT_A8R8G8B8: *out = {GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, 4, false}; return true;
+    case D3DFMT_X8R8G8B8: *out = {GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, 4, true}; return true;
+    case D3DFMT_A4R4G4B4: *out = {GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV, 2, false}; return true;
+    case D3DFMT_R5G6B5: *out = {GLenum(rgb565 ? GL_RGB565 : GL_RGB8), GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2, true}; return true;
+    case D3DFMT_X1R5G5B5: *out = {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 2, true}; return true;
+    case D3DFMT_A1R5G5B5: *out = {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 2, false}; return true;
+    default: return false;
+  }
+}
+
+// Makes a texture name with level 0 only, non-mip filtering and the alpha swizzle of formats without alpha.
+GLuint MakeGlTexture(const FormatGl& f, UINT w, UINT h, const void* pixels) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GLint(f.internal), GLsizei(w), GLsizei(h), 0, f.format, f.type, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  if (f.alphaOne) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+  return t;
+}
+
+// Reads a 32-bit colour texture into BGRA bytes (top-down, as stored) through the shared read framebuffer.
+void ReadColor(GlShared& sh, GLuint tex, UINT w, UINT h, void* out) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sh.readFbo);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  glReadPixels(0, 0, GLsizei(w), GLsizei(h), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+class SurfaceBase : public IDirect3DSurface9 {
+ public:
+  explicit SurfaceBase(Shared sh) : sh_(std::move(sh)) {}
+  HRESULT GetDesc(D3DSURFACE_DESC* d) override {
+    if (!d) return D3DERR_INVALIDCALL;
+    *d = desc_;
+    return D3D_OK;
+  }
+  const D3DSURFACE_DESC& Desc() const { return desc_; }
+  bool IsDepth() const { return desc_.Usage & D3DUSAGE_DEPTHSTENCIL; }
+  // The GL colour texture behind a render-target surface (made on demand, owner thread); 0 for others.
+  virtual GLuint ColorTexture() { return 0; }
+  virtual GLuint DepthRenderbuffer() { return 0; }
+  // Called after the GL side of a colour surface changed (a draw, a clear, a copy).
+  virtual void Touched() {}
+
+ protected:
+  Shared sh_;
+  D3DSURFACE_DESC desc_{};
+};
+
+SurfaceBase* AsSurface(IDirect3DSurface9* s) { return static_cast<SurfaceBase*>(s); }
+
+// Lock and unlock of a 32-bit GL colour surface: read back into a staging block, written back on unlock.
+class ColorLock {
+ public:
+  HRESULT Lock(GlShared& sh, GLuint tex, const D3DSURFACE_DESC& d, D3DLOCKED_RECT* out) {
+    if (!out || locked_) return D3DERR_INVALIDCALL;
+    if (!tex || !sh.MakeCurrent()) return D3DERR_INVALIDCALL;
+    staging_.assign(size_t(d.Width) * d.Height * 4, 0);
+    ReadColor(sh, tex, d.Width, d.Height, staging_.data());
+    out->pBits = staging_.data();
+    out->Pitch = INT(d.Width * 4);
+    locked_ = true;
+    return D3D_OK;
+  }
+  HRESULT Unlock(GlShared& sh, GLuint tex, const D3DSURFACE_DESC& d) {
+    if (!locked_) return D3DERR_INVALIDCALL;
+    locked_ = false;
+    if (!tex || !sh.MakeCurrent()) return D3DERR_INVALIDCALL;
+    if (d.Format == D3DFMT_X8R8G8B8)  // the unused byte reads as opaque when blended against
+      for (size_t i = 3; i < staging_.size(); i += 4) staging_[i] = 0xFF;
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(d.Width), GLsizei(d.Height), GL_BGRA,
+                    GL_UNSIGNED_INT_8_8_8_8_REV, staging_.data());
+    std::vector<uint8_t>().swap(staging_);
+    return D3D_OK;
+  }
+
+ private:
+  std::vector<uint8_t> staging_;
+  bool locked_ = false;
+};
+
+// A render target or the back buffer: a GL colour texture of its own.
+class ColorSurface final : public SurfaceBase {
+ public:
+  ColorSurface(Shared sh, UINT w, UINT h, D3DFORMAT fmt) : SurfaceBase(std::move(sh)) {
+    desc_ = {fmt, D3DRTYPE_SURFACE, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, D3DMULTISAMPLE_NONE, 0, w, h};
+    ToGl(fmt, false, &gl_);
+    ColorTexture();
+  }
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT LockRect(D3DLOCKED_RECT* out, const RECT* rect, DWORD) override {
+    if (rect) return D3DERR_INVALIDCALL;
+    return lock_.Lock(*sh_, ColorTexture(), desc_, out);
+  }
+  HRESULT UnlockRect() override { return lock_.Unlock(*sh_, ColorTexture(), desc_); }
+  GLuint ColorTexture() override {
+    if (!tex_ && sh_->MakeCurrent()) {
+      std::vector<uint8_t> init(size_t(desc_.Width) * desc_.Height * 4, 0);
+      if (gl_.alphaOne)
+        for (size_t i = 3; i < init.size(); i += 4) init[i] = 0xFF;
+      tex_ = MakeGlTexture(gl_, desc_.Width, desc_.Height, init.data());
+    }
+    return tex_;
+  }
+
+ private:
+  ~ColorSurface() override { sh_->FreeTexture(tex_); }
+  std::atomic<ULONG> refs_{1};
+  FormatGl gl_;
+  GLuint tex_ = 0;
+  ColorLock lock_;
+};
+
+class DepthSurface final : public SurfaceBase {
+ public:
+  DepthSurface(Shared sh, UINT w, UINT h, D3DFORMAT fmt) : SurfaceBase(std::move(sh)) {
+    desc_ = {fmt, D3DRTYPE_SURFACE, D3DUSAGE_DEPTHSTENCIL, D3DPOOL_DEFAULT, D3DMULTISAMPLE_NONE, 0, w, h};
+    DepthRenderbuffer();
+  }
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT LockRect(D3DLOCKED_RECT*, const RECT*, DWORD) override { return D3DERR_INVALIDCALL; }
+  HRESULT UnlockRect() override { return D3DERR_INVALIDCALL; }
+  bool HasStencil() const { return desc_.Format == D3DFMT_D24S8; }
+  GLuint DepthRenderbuffer() override {
+    if (!rb_ && sh_->MakeCurrent()) {
+      GLenum internal = desc_.Format == D3DFMT_D16    ? GL_DEPTH_COMPONENT16
+                        : desc_.Format == D3DFMT_D24S8 ? GL_DEPTH24_STENCIL8
+                                                       : GL_DEPTH_COMPONENT24;
+      glGenRenderbuffers(1, &rb_);
+      glBindRenderbuffer(GL_RENDERBUFFER, rb_);
+      glRenderbufferStorage(GL_RENDERBUFFER, internal, GLsizei(desc_.Width), GLsizei(desc_.Height));
+    }
+    return rb_;
+  }
+
+ private:
+  ~DepthSurface() override { sh_->FreeRenderbuffer(rb_); }
+  std::atomic<ULONG> refs_{1};
+  GLuint rb_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+class Texture9;
+
+// One level of a texture; its references are the texture's.
+class LevelSurface final : public SurfaceBase {
+ public:
+  LevelSurface(Shared sh, Texture9* owner, UINT level, const D3DSURFACE_DESC& d)
+      : SurfaceBase(std::move(sh)), owner_(owner), level_(level) {
+    desc_ = d;
+  }
+  ULONG AddRef() override;
+  ULONG Release() override;
+  HRESULT LockRect(D3DLOCKED_RECT* out, const RECT* rect, DWORD flags) override;
+  HRESULT UnlockRect() override;
+  GLuint ColorTexture() override;
+
+ private:
+  Texture9* owner_;
+  UINT level_;
+};
+
+class Texture9 final : public IDirect3DTexture9 {
+ public:
+  Texture9(Shared sh, UINT w, UINT h, UINT levels, DWORD usage, D3DFORMAT fmt, D3DPOOL pool, const FormatGl& gl)
+      : sh_(std::move(sh)), gl_(gl), renderTarget_(usage & D3DUSAGE_RENDERTARGET) {
+    UINT lw = w, lh = h;
+    for (UINT i = 0; levels == 0 || i < levels; ++i) {
+      D3DSURFACE_DESC d{fmt, D3DRTYPE_SURFACE, usage, pool, D3DMULTISAMPLE_NONE, 0, lw, lh};
+      levels_.push_back(std::make_unique<LevelSurface>(sh_, this, i, d));
+      if (!renderTarget_) cpu_.emplace_back(size_t(lw) * lh * gl_.bytes, 0);
+      if (lw == 1 && lh == 1) break;
+      lw = std::max(1u, lw / 2);
+      lh = std::max(1u, lh / 2);
+    }
+    if (renderTarget_ && sh_->OnOwner()) Gl();
+  }
+
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+  DWORD GetLevelCount() override { return DWORD(levels_.size()); }
+  HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* d) override {
+    if (level >= levels_.size()) return D3DERR_INVALIDCALL;
+    return levels_[level]->GetDesc(d);
+  }
+  HRESULT GetSurfaceLevel(UINT level, IDirect3DSurface9** out) override {
+    if (!out || level >= levels_.size()) return D3DERR_INVALIDCALL;
+    AddRef();
+    *out = levels_[level].get();
+    return D3D_OK;
+  }
+  HRESULT LockRect(UINT level, D3DLOCKED_RECT* out, const RECT* rect, DWORD flags) override {
+    if (level >= levels_.size()) return D3DERR_INVALIDCALL;
+    return levels_[level]->LockRect(out, rect, flags);
+  }
+  HRESULT UnlockRect(UINT level) override {
+    if (level >= levels_.size()) return D3DERR_INVALIDCALL;
+    return levels_[level]->UnlockRect();
+  }
+
+  bool IsRenderTarget() const { return renderTarget_; }
+  std::vector<uint8_t>* Cpu(UINT level) { return level < cpu_.size() ? &cpu_[level] : nullptr; }
+  int BytesPerPixel() const { return gl_.bytes; }
+  void MarkDirty() { dirty_.store(true); }
+  ColorLock& RtLock() { return rtLock_; }
+  GlShared& Sh() { return *sh_; }
+  D3DFORMAT Format() const { return levels_[0]->Desc().Format; }
+
+  // The GL texture, made and filled from the CPU copy on the owner thread; 0 elsewhere.
+  GLuint Gl() {
+    if (!sh_->MakeCurrent()) return 0;
+    const D3DSURFACE_DESC& d = levels_[0]->Desc();
+    if (!tex_) {
+      if (renderTarget_) {
+        std::vector<uint8_t> init(size_t(d.Width) * d.Height * 4, 0);
+        if (gl_.alphaOne)
+          for (size_t i = 3; i < init.size(); i += 4) init[i] = 0xFF;
+        tex_ = MakeGlTexture(gl_, d.Width, d.Height, init.data());
+      } else {
+        dirty_.store(false);
+        tex_ = MakeGlTexture(gl_, d.Width, d.Height, cpu_[0].data());
+      }
+    } else if (!renderTarget_ && dirty_.exchange(false)) {
+      glBindTexture(GL_TEXTURE_2D, tex_);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(d.Width), GLsizei(d.Height), gl_.format, gl_.type,
+                      cpu_[0].data());
+    }
+    return tex_;
+  }
+
+ private:
+  ~Texture9() override { sh_->FreeTexture(tex_); }
+  std::atomic<ULONG> refs_{1};
+  Shared sh_;
+  FormatGl gl_;
+  bool renderTarget_;
+  std::vector<std::unique_ptr<LevelSurface>> levels_;
+  std::vector<std::vector<uint8_t>> cpu_;
+  std::atomic<bool> dirty_{true};
+  GLuint tex_ = 0;
+  ColorLock rtLock_;
+};
+
+ULONG LevelSurface::AddRef() { return owner_->AddRef(); }
+ULONG LevelSurface::Release() { return owner_->Release(); }
+GLuint LevelSurface::ColorTexture() { return owner_->IsRenderTarget() && level_ == 0 ? owner_->Gl() : 0; }
+
+HRESULT LevelSurface::LockRect(D3DLOCKED_RECT* out, const RECT* rect, DWORD) {
+  if (!out || rect) return D3DERR_INVALIDCALL;
+  if (owner_->IsRenderTarget()) {
+    if (level_ != 0) return D3DERR_INVALIDCALL;
+    return owner_->RtLock().Lock(owner_->Sh(), owner_->Gl(), desc_, out);
+  }
+  std::vector<uint8_t>* cpu = owner_->Cpu(level_);
+  out->pBits = cpu->data();
+  out->Pitch = INT(desc_.Width * owner_->BytesPerPixel());
+  return D3D_OK;
+}
+
+HRESULT LevelSurface::UnlockRect() {
+  if (owner_->IsRenderTarget()) return owner_->RtLock().Unlock(owner_->Sh(), owner_->Gl(), desc_);
+  if (level_ == 0) owner_->MarkDirty();
+  return D3D_OK;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+template <class Iface, class Desc>
+class Buffer9 final : public Iface {
+ public:
+  Buffer9(const Desc& d) : desc_(d), bytes_(d.Size, 0) {}
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT Lock(UINT offset, UINT size, void** data, DWORD) override {
+    if (!data || offset > bytes_.size() || (size && size > bytes_.size() - offset)) return D3DERR_INVALIDCALL;
+    *data = bytes_.data() + offset;
+    return D3D_OK;
+  }
+  HRESULT Unlock() override { return D3D_OK; }
+  HRESULT GetDesc(Desc* d) override {
+    if (!d) return D3DERR_INVALIDCALL;
+    *d = desc_;
+    return D3D_OK;
+  }
+  const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+ private:
+  ~Buffer9() override = default;
+  std::atomic<ULONG> refs_{1};
+  Desc desc_;
+  std::vector<uint8_t> bytes_;
+};
+using VertexBuffer9 = Buffer9<IDirect3DVertexBuffer9, D3DVERTEXBUFFER_DESC>;
+using IndexBuffer9 = Buffer9<IDirect3DIndexBuffer9, D3DINDEXBUFFER_DESC>;
+
+class Declaration9 final : public IDirect3DVertexDeclaration9 {
+ public:
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+ private:
+  ~Declaration9() override = default;
+  std::atomic<ULONG> refs_{1};
+};
+
+// ---------------------------------------------------------------------------------------------------------
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec4 aPos;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUV0;
+layout(location = 3) in vec2 aUV1;
+uniform int uPre;
+uniform mat4 uWVP;
+uniform vec4 uVp;
+out vec4 vColor;
+out vec2 vUV0;
+out vec2 vUV1;
+void main() {
+  vec4 c;
+  if (uPre != 0) {
+    float w = aPos.w != 0.0 ? 1.0 / aPos.w : 1.0;
+    c = vec4((2.0 * (aPos.x - uVp.x) / uVp.z - 1.0) * w, (1.0 - 2.0 * (aPos.y - uVp.y) / uVp.w) * w,
+             aPos.z * w, w);
+  } else {
+    c = uWVP * vec4(aPos.xyz, 1.0);
+  }
+  // Direct3D pixel centres sit on integer coordinates, rows are stored top-down, depth runs 0..w.
+  c.x = c.x + c.w / uVp.z;
+  c.y = -c.y + c.w / uVp.w;
+  c.z = 2.0 * c.z - c.w;
+  gl_Position = c;
+  vColor = aColor;
+  vUV0 = aUV0;
+  vUV1 = aUV1;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUV0;
+in vec2 vUV1;
+uniform sampler2D uTex0;
+uniform sampler2D uTex1;
+uniform sampler2D uTex2;
+uniform sampler2D uTex3;
+uniform ivec4 uHasTex;
+uniform ivec4 uColorOp;
+uniform ivec4 uColorArg1;
+uniform ivec4 uColorArg2;
+uniform ivec4 uAlphaOp;
+uniform ivec4 uAlphaArg1;
+uniform ivec4 uAlphaArg2;
+uniform ivec4 uCoordIndex;
+uniform int uAlphaFunc;
+uniform int uAlphaRef;
+out vec4 oColor;
+
+vec4 op(int o, vec4 a, vec4 b) {
+  if (o == 2) return a;
+  if (o == 3) return b;
+  if (o == 4) return a * b;
+  if (o == 5) return 2.0 * a * b;
+  if (o == 6) return 4.0 * a * b;
+  if (o == 7) return a + b;
+  if (o == 8) return a + b - 0.5;
+  if (o == 9) return 2.0 * (a + b - 0.5);
+  if (o == 10) return a - b;
+  if (o == 11) return a + b - a * b;
+  if (o == 24) return vec4(4.0 * dot(a.rgb - 0.5, b.rgb - 0.5));
+  return a;
+}
+vec4 arg(int a, vec4 cur, vec4 t) {
+  if (a == 0) return vColor;
+  if (a == 2) return t;
+  return cur;
+}
+vec2 uvOf(int s) { return uCoordIndex[s] == 1 ? vUV1 : vUV0; }
+bool stage(int s, vec4 t, inout vec4 cur) {
+  if (uColorOp[s] == 1) return false;
+  vec4 c = clamp(op(uColorOp[s], arg(uColorArg1[s], cur, t), arg(uColorArg2[s], cur, t)), 0.0, 1.0);
+  float a;
+  if (uColorOp[s] == 24) a = c.a;
+  else if (uAlphaOp[s] == 1) a = cur.a;
+  else a = clamp(op(uAlphaOp[s], arg(uAlphaArg1[s], cur, t), arg(uAlphaArg2[s], cur, t)).a, 0.0, 1.0);
+  cur = vec4(c.rgb, a);
+  return true;
+}
+void main() {
+  vec4 t0 = uHasTex[0] != 0 ? texture(uTex0, uvOf(0)) : vec4(1.0);
+  vec4 t1 = uHasTex[1] != 0 ? texture(uTex1, uvOf(1)) : vec4(1.0);
+  vec4 t2 = uHasTex[2] != 0 ? texture(uTex2, uvOf(2)) : vec4(1.0);
+  vec4 t3 = uHasTex[3] != 0 ? texture(uTex3, uvOf(3)) : vec4(1.0);
+  vec4 cur = vColor;
+  if (stage(0, t0, cur) && stage(1, t1, cur) && stage(2, t2, cur)) stage(3, t3, cur);
+  if (uAlphaFunc != 8) {
+    int a = int(cur.a * 255.0 + 0.5);
+    bool pass = uAlphaFunc == 2 ? a < uAlphaRef : uAlphaFunc == 3 ? a == uAlphaRef
+              : uAlphaFunc == 4 ? a <= uAlphaRef : uAlphaFunc == 5 ? a > uAlphaRef
+              : uAlphaFunc == 6 ? a != uAlphaRef : uAlphaFunc == 7 ? a >= uAlphaRef : false;
+    if (!pass) discard;
+  }
+  oColor = cur;
+}
+)";
+
+GLuint Compile(GLenum kind, const char* src) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(s, sizeof(log), nullptr, log);
+    std::fprintf(stderr, "d3d9: shader compile failed: %s\n", log);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+constexpr int kStages = 8;  // texture stages kept as states
+constexpr int kGlStages = 4;  // stages the shader runs
+
+GLenum GlCompare(DWORD f) {
+  static const GLenum t[] = {GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL, GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+  return f >= 1 && f <= 8 ? t[f - 1] : GL_ALWAYS;
+}
+GLenum GlBlend(DWORD b) {
+  switch (b) {
+    case D3DBLEND_ZERO: return GL_ZERO;
+    case D3DBLEND_ONE: return GL_ONE;
+    case D3DBLEND_SRCCOLOR: return GL_SRC_COLOR;
+    case D3DBLEND_INVSRCCOLOR: return GL_ONE_MINUS_SRC_COLOR;
+    case D3DBLEND_SRCALPHA: return GL_SRC_ALPHA;
+    case D3DBLEND_INVSRCALPHA: return GL_ONE_MINUS_SRC_ALPHA;
+    case D3DBLEND_DESTALPHA: return GL_DST_ALPHA;
+    case D3DBLEND_INVDESTALPHA: return GL_ONE_MINUS_DST_ALPHA;
+    case D3DBLEND_DESTCOLOR: return GL_DST_COLOR;
+    case D3DBLEND_INVDESTCOLOR: return GL_ONE_MINUS_DST_COLOR;
+    default: return GL_ONE;
+  }
+}
+
+D3DMATRIX Identity() {
+  D3DMATRIX m;
+  std::memset(&m, 0, sizeof(m));
+  m._11 = m._22 = m._33 = m._44 = 1.0f;
+  return m;
+}
+D3DMATRIX Mul(const D3DMATRIX& a, const D3DMATRIX& b) {
+  D3DMATRIX r;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      r.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j] + a.m[i][3] * b.m[3][j];
+  return r;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+class Device9 final : public IDirect3DDevice9 {
+ public:
+  Device9(const GlInfo& info, const D3DDISPLAYMODE& desktop) : info_(info), desktop_(desktop) {}
+
+  HRESULT Init(HWND window, DWORD flags, D3DPRESENT_PARAMETERS* pp) {
+    flags_ = flags;
+    hwnd_ = window;
+    SDL_Window* sdl = SdlWindowOf(window);
+    SetContextAttributes();
+    if (!sdl) {
+      // No window of ours behind the handle: render off-screen into a hidden window of the device's own.
+      sdl = SDL_CreateWindow("device", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+      if (!sdl) return D3DERR_NOTAVAILABLE;
+      ownWindow_ = true;
+    }
+    SDL_GLContext ctx = SDL_GL_CreateContext(sdl);
+    if (!ctx) {
+      std::fprintf(stderr, "d3d9: no OpenGL context: %s\n", SDL_GetError());
+      if (ownWindow_) SDL_DestroyWindow(sdl);
+      return D3DERR_NOTAVAILABLE;
+    }
+    sh_ = std::make_shared<GlShared>();
+    sh_->owner = std::this_thread::get_id();
+    sh_->window = sdl;
+    sh_->context = ctx;
+    sh_->rgb565 = info_.rgb565;
+    SDL_GL_MakeCurrent(sdl, ctx);
+    if (!BuildGl()) return D3DERR_NOTAVAILABLE;
+    return ApplyPresentParameters(pp);
+  }
+
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+  HRESULT GetDeviceCaps(D3DCAPS9* c) override {
+    if (!c) return D3DERR_INVALIDCALL;
+    std::memset(c, 0, sizeof(*c));
+    c->DeviceType = D3DDEVTYPE_HAL;
+    c->DevCaps = D3DDEVCAPS_HWTRANSFORMANDLIGHT;
+    DWORD blend = D3DPBLENDCAPS_ZERO | D3DPBLENDCAPS_ONE | D3DPBLENDCAPS_SRCCOLOR | D3DPBLENDCAPS_INVSRCCOLOR |
+                  D3DPBLENDCAPS_SRCALPHA | D3DPBLENDCAPS_INVSRCALPHA | D3DPBLENDCAPS_DESTALPHA |
+                  D3DPBLENDCAPS_INVDESTALPHA | D3DPBLENDCAPS_DESTCOLOR | D3DPBLENDCAPS_INVDESTCOLOR;
+    c->SrcBlendCaps = c->DestBlendCaps = blend;
+    c->MaxTextureWidth = c->MaxTextureHeight = DWORD(info_.maxTextureSize);
+    c->TextureOpCaps = D3DTEXOPCAPS_DISABLE | D3DTEXOPCAPS_SELECTARG1 | D3DTEXOPCAPS_SELECTARG2 |
+                       D3DTEXOPCAPS_MODULATE | D3DTEXOPCAPS_MODULATE2X | D3DTEXOPCAPS_MODULATE4X |
+                       D3DTEXOPCAPS_ADD | D3DTEXOPCAPS_ADDSIGNED | D3DTEXOPCAPS_ADDSIGNED2X |
+                       D3DTEXOPCAPS_SUBTRACT | D3DTEXOPCAPS_ADDSMOOTH | D3DTEXOPCAPS_DOTPRODUCT3;
+    c->MaxSimultaneousTextures = DWORD(std::min(kGlStages, std::max(1, info_.maxTextureUnits)));
+    c->MaxActiveLights = 8;
+    return D3D_OK;
+  }
+  HRESULT GetCreationParameters(D3DDEVICE_CREATION_PARAMETERS* p) override {
+    if (!p) return D3DERR_INVALIDCALL;
+    *p = {0, D3DDEVTYPE_HAL, hwnd_, flags_};
+    return D3D_OK;
+  }
+  UINT GetAvailableTextureMem() override {
+    // Bytes, as the renderer reports its memory; the count stays within a signed 32-bit number.
+    uint64_t limit = (uint64_t(1) << 31) - (uint64_t(1) << 20);
+    return UINT(std::min(info_.videoMemoryBytes, limit));
+  }
+  HRESULT EvictManagedResources() override { return D3D_OK; }
+
+  HRESULT Reset(D3DPRESENT_PARAMETERS* pp) override {
+    if (!pp || !sh_->MakeCurrent()) return D3DERR_INVALIDCALL;
+    return ApplyPresentParameters(pp);
+  }
+
+  HRESULT Present(const RECT*, const RECT*, HWND, const void*) override {
+    if (!sh_->MakeCurrent() || !backBuffer_) return D3DERR_INVALIDCALL;
+    sh_->Drain();
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(sh_->window, &dw, &dh);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    UINT bw = backBuffer_->Desc().Width, bh = backBuffer_->Desc().Height;
+    if (dw > 0 && dh > 0 && bw > 0 && bh > 0) {
+      // Letterboxed: the largest size of the back buffer's aspect that fits the drawable, centred.
+      int w = dw, h = int(int64_t(dw) * bh / bw);
+      if (h > dh) {
+        h = dh;
+        w = int(int64_t(dh) * bw / bh);
+      }
+      int x = (dw - w) / 2, y = (dh - h) / 2;
+      bool integral = (w % int(bw) == 0) && (h % int(bh) == 0) && w / int(bw) == h / int(bh);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, sh_->readFbo);
+      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                             backBuffer_->ColorTexture(), 0);
+      glBlitFramebuffer(0, 0, GLint(bw), GLint(bh), x, y + h, x + w, y, GL_COLOR_BUFFER_BIT,
+                        integral ? GL_NEAREST : GL_LINEAR);
+      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    }
+    SDL_GL_SwapWindow(sh_->window);
+    targetsDirty_ = true;
+    glStateDirty_ = true;
+    return glGetError() == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDCALL;
+  }
+
+  HRESULT GetBackBuffer(UINT swapChain, UINT index, D3DBACKBUFFER_TYPE, IDirect3DSurface9** out) override {
+    if (!out) return D3DERR_INVALIDCALL;
+    *out = nullptr;
+    if (swapChain != 0 || index != 0 || !backBuffer_) return D3DERR_INVALIDCALL;
+    backBuffer_->AddRef();
+    *out = backBuffer_;
+    return D3D_OK;
+  }
+
+  HRESULT CreateTexture(UINT w, UINT h, UINT levels, DWORD usage, D3DFORMAT fmt, D3DPOOL pool,
+                        IDirect3DTexture9** out, void*) override {
+    if (!out) return D3DERR_INVALIDCALL;
+    *out = nullptr;
+    bool rt = usage & D3DUSAGE_RENDERTARGET;
+    if (w == 0 || h == 0 || w > UINT(info_.maxTextureSize) || h > UINT(info_.maxTextureSize))
+      return D3DERR_INVALIDCALL;
+    if (rt && pool != D3DPOOL_DEFAULT) return D3DERR_INVALIDCALL;
+    FormatGl gl;
+    if (!IsTextureFormatSupported(fmt, rt) || !ToGl(fmt, info_.rgb565, &gl)) return D3DERR_NOTAVAILABLE;
+    *out = new Texture9(sh_, w, h, rt ? 1 : levels, usage, fmt, pool, gl);
+    return D3D_OK;
+  }
+
+  HRESULT CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool, IDirect3DVertexBuffer9** out,
+                             void*) override {
+    if (!out || length == 0) return D3DERR_INVALIDCALL;
+    *out = new VertexBuffer9({D3DFMT_UNKNOWN, D3DRTYPE_VERTEXBUFFER, usage, pool, length, fvf});
+    return D3D_OK;
+  }
+  HRESULT CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT fmt, D3DPOOL pool, IDirect3DIndexBuffer9** out,
+                            void*) override {
+    if (!out || length == 0 || (fmt != D3DFMT_INDEX16 && fmt != D3DFMT_INDEX32)) return D3DERR_INVALIDCALL;
+    *out = new IndexBuffer9({fmt, D3DRTYPE_INDEXBUFFER, usage, pool, length});
+    return D3D_OK;
+  }
+  HRESULT CreateRenderTarget(UINT w, UINT h, D3DFORMAT fmt, D3DMULTISAMPLE_TYPE ms, DWORD, BOOL,
+                             IDirect3DSurface9** out, void*) override {
+    if (!out) return D3DERR_INVALIDCALL;
+    *out = nullptr;
+    if (w == 0 || h == 0 || w > UINT(info_.maxTextureSize) || h > UINT(info_.maxTextureSize) || ms != 0)
+      return D3DERR_INVALIDCALL;
+    if (!IsTextureFormatSupported(fmt, true)) return D3DERR_NOTAVAILABLE;
+    *out = new ColorSurface(sh_, w, h, fmt);
+    return D3D_OK;
+  }
+  HRESULT CreateDepthStencilSurface(UINT w, UINT h, D3DFORMAT fmt, D3DMULTISAMPLE_TYPE ms, DWORD, BOOL,
+                                    IDirect3DSurface9** out, void*) override {
+    if (!out) return D3DERR_INVALIDCALL;
+    *out = nullptr;
+    if (w == 0 || h == 0 || w > UINT(info_.maxTextureSize) || h > UINT(info_.maxTextureSize) || ms != 0)
+      return D3DERR_INVALIDCALL;
+    if (fmt != D3DFMT_D16 && fmt != D3DFMT_D24X8 && fmt != D3DFMT_D24S8) return D3DERR_NOTAVAILABLE;
+    *out = new DepthSurface(sh_, w, h, fmt);
+    return D3D_OK;
+  }
+  // Vertex shaders are not run by the stand-in.
+  HRESULT CreateVertexShader(const DWORD*, IDirect3DVertexShader9** out) override {
+    if (out) *out = nullptr;
+    return D3DERR_INVALIDCALL;
+  }
+  HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements, IDirect3DVertexDeclaration9** out) override {
+    if (!out || !elements) return D3DERR_INVALIDCALL;
+    *out = new Declaration9();
+    return D3D_OK;
+  }
+
+  HRESULT StretchRect(IDirect3DSurface9* src, const RECT* sr, IDirect3DSurface9* dst, const RECT* dr,
+                      DWORD filter) override {
+    if (!src || !dst || !sh_->MakeCurrent()) return D3DERR_INVALIDCALL;
+    SurfaceBase* s = AsSurface(src);
+    SurfaceBase* d = AsSurface(dst);
+    GLuint st = s->ColorTexture(), dt = d->ColorTexture();
+    if (!st || !dt) return D3DERR_INVALIDCALL;
+    RECT a = sr ? *sr : RECT{0, 0, INT(s->Desc().Width), INT(s->Desc().Height)};
+    RECT b = dr ? *dr : RECT{0, 0, INT(d->Desc().Width), INT(d->Desc().Height)};
+    auto inside = [](const RECT& r, const D3DSURFACE_DESC& desc) {
+      return r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= INT(desc.Width) &&
+             r.bottom <= INT(desc.Height);
+    };
+    if (!inside(a, s->Desc()) || !inside(b, d->Desc())) return D3DERR_INVALIDCALL;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sh_->readFbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, st, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, blitFbo_);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, dt, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlitFramebuffer(a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom, GL_COLOR_BUFFER_BIT,
+                      filter == D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    targetsDirty_ = true;
+    glStateDirty_ = true;
+    return D3D_OK;
+  }
+
+  HRESULT SetRenderTarget(DWORD index, IDirect3DSurface9* surface) override {
+    if (index != 0 || !surface) return D3DERR_INVALIDCALL;
+    SurfaceBase* s = AsSurface(surface);
+    if (s->IsDepth() || !(s->Desc().Usage & D3DUSAGE_RENDERTARGET)) return D3DERR_INVALIDCALL;
+    Hold(rt_, s);
+    // A new render target resets the viewport to the whole target.
+    D3DVIEWPORT9 vp{0, 0, s->Desc().Width, s->Desc().Height, 0.0f, 1.0f};
+    vp_ = vp;
+    targetsDirty_ = true;
+    glStateDirty_ = true;
+    return D3D_OK;
+  }
+  HRESULT GetRenderTarget(DWORD index, IDirect3DSurface9** out) override {
+    if (!out || index != 0 || !rt_) return D3DERR_INVALIDCALL;
+    rt_->AddRef();
+    *out = rt_;
+    return D3D_OK;
+  }
+  HRESULT SetDepthStencilSurface(IDirect3DSurface9* surface) override {
+    SurfaceBase* s = surface ? AsSurface(surface) : nullptr;
+    if (s && !s->IsDepth()) return D3DERR_INVALIDCALL;
+    Hold(ds_, s);
+    targetsDirty_ = true;
+    glStateDirty_ = true;
+    return D3D_OK;
+  }
+  HRESULT GetDepthStencilSurface(IDirect3DSurface9** out) override {
+    if (!out) return D3DERR_INVALIDCALL;
+    *out = nullptr;
+    if (!ds_) return D3DERR_NOTAVAILABLE;
+    ds_->AddRef();
+    *out = ds_;
+    return D3D_OK;
+  }
+  HRESULT BeginScene() override {
+    if (inScene_) return D3DERR_INVALIDCALL;
+    inScene_ = true;
+    if (sh_->MakeCurrent()) sh_->Drain();
+    return D3D_OK;
+  }
+  HRESULT EndScene() override {
+    if (!inScene_) return D3DERR_INVALIDCALL;
+    inScene_ = false;
+    return D3D_OK;
+  }
+
+  HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z, DWORD) override {
+    if (!sh_->MakeCurrent() || !rt_) return D3DERR_INVALIDCALL;
+    if (!BindTargets()) return D3DERR_INVALIDCALL;
+    if ((flags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) && !ds_) return D3DERR_INVALIDCALL;
+    if ((flags & D3DCLEAR_STENCIL) && ds_->Desc().Format != D3DFMT_D24S8) return D3DERR_INVALIDCALL;
+    GLbitfield mask = 0;
+    if (flags & D3DCLEAR_TARGET) {
+      mask |= GL_COLOR_BUFFER_BIT;
+      bool noAlpha = rt_->Desc().Format == D3DFMT_X8R8G8B8;
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      glClearColor(float((color >> 16) & 0xFF) / 255.0f, float((color >> 8) & 0xFF) / 255.0f,
+                   float(color & 0xFF) / 255.0f, noAlpha ? 1.0f : float(color >> 24) / 255.0f);
+    }
+    if ((flags & D3DCLEAR_ZBUFFER) && depthAttached_) {
+      mask |= GL_DEPTH_BUFFER_BIT;
+      glDepthMask(GL_TRUE);  // a clear writes depth whatever the Z-write state
+      glClearDepth(std::clamp(z, 0.0f, 1.0f));
+    }
+    if ((flags & D3DCLEAR_STENCIL) && depthAttached_) {
+      mask |= GL_STENCIL_BUFFER_BIT;
+      glStencilMask(0xFF);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    // Clears are clipped to the viewport, then to each rectangle.
+    int vx0 = int(vp_.X), vy0 = int(vp_.Y), vx1 = int(vp_.X + vp_.Width), vy1 = int(vp_.Y + vp_.Height);
+    auto clearRect = [&](int x0, int y0, int x1, int y1) {
+      x0 = std::max(x0, vx0);
+      y0 = std::max(y0, vy0);
+      x1 = std::min(x1, vx1);
+      y1 = std::min(y1, vy1);
+      if (x1 <= x0 || y1 <= y0) return;
+      glScissor(x0, y0, x1 - x0, y1 - y0);
+      glClear(mask);
+    };
+    if (mask) {
+      if (count == 0 || !rects)
+        clearRect(vx0, vy0, vx1, vy1);
+      else
+        for (DWORD i = 0; i < count; ++i) clearRect(rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glStateDirty_ = true;
+    return D3D_OK;
+  }
+
+  HRESULT SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* m) override {
+    D3DMATRIX* slot = Matrix(state);
+    if (!slot || !m) return D3DERR_INVALIDCALL;
+    if (std::memcmp(slot, m, sizeof(D3DMATRIX)) != 0) {
+      *slot = *m;
+      wvpDirty_ = true;
+    }
+    return D3D_OK;
+  }
+  HRESULT GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* m) override {
+    D3DMATRIX* slot = Matrix(state);
+    if (!slot || !m) return D3DERR_INVALIDCALL;
+    *m = *slot;
+    return D3D_OK;
+  }
+  HRESULT MultiplyTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* m) override {
+    D3DMATRIX* slot = Matrix(state);
+    if (!slot || !m) return D3DERR_INVALIDCALL;
+    *slot = Mul(*m, *slot);
+    wvpDirty_ = true;
+    return D3D_OK;
+  }
+  HRESULT SetViewport(const D3DVIEWPORT9* vp) override {
+    if (!vp || vp->Width == 0 || vp->Height == 0) return D3DERR_INVALIDCALL;
+    if (rt_ && (uint64_t(vp->X) + vp->Width > rt_->Desc().Width || uint64_t(vp->Y) + vp->Height > rt_->Desc().Height))
+      return D3DERR_INVALIDCALL;
+    if (std::memcmp(&vp_, vp, sizeof(*vp)) != 0) {
+      vp_ = *vp;
+      glStateDirty_ = true;
+    }
+    return D3D_OK;
+  }
+  HRESULT GetViewport(D3DVIEWPORT9* vp) override {
+    if (!vp) return D3DERR_INVALIDCALL;
+    *vp = vp_;
+    return D3D_OK;
+  }
+  HRESULT SetMaterial(const D3DMATERIAL9* m) override {
+    if (!m) return D3DERR_INVALIDCALL;
+    material_ = *m;
+    return D3D_OK;
+  }
+  HRESULT GetMaterial(D3DMATERIAL9* m) override {
+    if (!m) return D3DERR_INVALIDCALL;
+    *m = material_;
+    return D3D_OK;
+  }
+  HRESULT SetLight(DWORD index, const D3DLIGHT9* light) override {
+    if (!light || light->Type < D3DLIGHT_POINT || light->Type > D3DLIGHT_DIRECTIONAL) return D3DERR_INVALIDCALL;
+    lights_[index] = *light;
+    return D3D_OK;
+  }
+  HRESULT GetLight(DWORD index, D3DLIGHT9* light) override {
+    auto it = lights_.find(index);
+    if (!light || it == lights_.end()) return D3DERR_INVALIDCALL;
+    *light = it->second;
+    return D3D_OK;
+  }
+  HRESULT LightEnable(DWORD index, BOOL enable) override {
+    if (lights_.find(index) == lights_.end()) {
+      // Enabling a light that was never set gives it Direct3D's default light.
+      D3DLIGHT9 l{};
+      l.Type = D3DLIGHT_DIRECTIONAL;
+      l.Diffuse = {1, 1, 1, 0};
+      l.Direction = {0, 0, 1};
+      lights_[index] = l;
+    }
+    lightOn_[index] = enable != 0;
+    return D3D_OK;
+  }
+
+  HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override {
+    if (state >= rs_.size()) return D3DERR_INVALIDCALL;
+    if (rs_[state] != value) {
+      rs_[state] = value;
+      glStateDirty_ = true;
+    }
+    return D3D_OK;
+  }
+  HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) override {
+    if (state >= rs_.size() || !value) return D3DERR_INVALIDCALL;
+    *value = rs_[state];
+    return D3D_OK;
+  }
+  HRESULT SetTexture(DWORD stage, IDirect3DTexture9* texture) override {
+    if (stage >= kStages) return D3DERR_INVALIDCALL;
+    Texture9* t = static_cast<Texture9*>(texture);
+    if (tex_[stage] != t) {
+      if (t) t->AddRef();
+      if (tex_[stage]) tex_[stage]->Release();
+      tex_[stage] = t;
+    }
+    return D3D_OK;
+  }
+  HRESULT SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) override {
+    if (stage >= kStages || type >= tss_[0].size()) return D3DERR_INVALIDCALL;
+    if (tss_[stage][type] != value) {
+      tss_[stage][type] = value;
+      glStateDirty_ = true;
+    }
+    return D3D_OK;
+  }
+  HRESULT GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) override {
+    if (stage >= kStages || type >= tss_[0].size() || !value) return D3DERR_INVALIDCALL;
+    *value = tss_[stage][type];
+    return D3D_OK;
+  }
+  HRESULT SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value) override {
+    if (sampler >= kStages || type >= ss_[0].size()) return D3DERR_INVALIDCALL;
+    if (ss_[sampler][type] != value) {
+      ss_[sampler][type] = value;
+      samplersDirty_ = true;
+    }
+    return D3D_OK;
+  }
+  HRESULT GetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD* value) override {
+    if (sampler >= kStages || type >= ss_[0].size() || !value) return D3DERR_INVALIDCALL;
+    *value = ss_[sampler][type];
+    return D3D_OK;
+  }
+
+  HRESULT SetFVF(DWORD fvf) override {
+    fvf_ = fvf;
+    return D3D_OK;
+  }
+  HRESULT SetVertexShader(IDirect3DVertexShader9* shader) override { return shader ? D3DERR_INVALIDCALL : D3D_OK; }
+  HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9*) override { return D3D_OK; }
+  HRESULT SetVertexShaderConstantF(UINT, const float* data, UINT) override {
+    return data ? D3D_OK : D3DERR_INVALIDCALL;
+  }
+  HRESULT SetStreamSource(UINT stream, IDirect3DVertexBuffer9* vb, UINT offset, UINT stride) override {
+    if (stream != 0) return D3DERR_INVALIDCALL;
+    VertexBuffer9* v = static_cast<VertexBuffer9*>(vb);
+    if (v) v->AddRef();
+    if (stream_) stream_->Release();
+    stream_ = v;
+    streamOffset_ = offset;
+    streamStride_ = stride;
+    return D3D_OK;
+  }
+  HRESULT SetIndices(IDirect3DIndexBuffer9* ib) override {
+    IndexBuffer9* i = static_cast<IndexBuffer9*>(ib);
+    if (i) i->AddRef();
+    if (indices_) indices_->Release();
+    indices_ = i;
+    return D3D_OK;
+  }
+
+  HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, UINT start, UINT count) override {
+    if (!stream_ || streamStride_ == 0) return D3DERR_INVALIDCALL;
+    UINT n = VertexCount(type, count);
+    const std::vector<uint8_t>& bytes = stream_->Bytes();
+    uint64_t begin = uint64_t(streamOffset_) + uint64_t(start) * streamStride_;
+    if (n == 0 || begin + uint64_t(n) * streamStride_ > bytes.size()) return D3DERR_INVALIDCALL;
+    return Draw(type, n, bytes.data() + begin, size_t(n) * streamStride_, streamStride_, nullptr, 0, 0, 0);
+  }
+  HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT base, UINT, UINT, UINT startIndex, UINT count) override {
+    if (!stream_ || !indices_ || streamStride_ == 0) return D3DERR_INVALIDCALL;
+    UINT n = VertexCount(type, count);
+    D3DINDEXBUFFER_DESC id;
+    indices_->GetDesc(&id);
+    UINT isize = id.Format == D3DFMT_INDEX32 ? 4 : 2;
+    const std::vector<uint8_t>& ib = indices_->Bytes();
+    if (n == 0 || uint64_t(startIndex + uint64_t(n)) * isize > ib.size()) return D3DERR_INVALIDCALL;
+    const std::vector<uint8_t>& vb = stream_->Bytes();
+    if (streamOffset_ > vb.size()) return D3DERR_INVALIDCALL;
+    size_t vbytes = vb.size() - streamOffset_;
+    return Draw(type, n, vb.data() + streamOffset_, vbytes, streamStride_, ib.data() + size_t(startIndex) * isize,
+                size_t(n) * isize, isize, base);
+  }
+  HRESULT DrawPrimitiveUP(D3DPRIMITIVETYPE type, UINT count, const void* data, UINT stride) override {
+    UINT n = VertexCount(type, count);
+    if (!data || n == 0 || stride == 0) return D3DERR_INVALIDCALL;
+    return Draw(type, n, data, size_t(n) * stride, stride, nullptr, 0, 0, 0);
+  }
+  HRESULT DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, UINT minIndex, UINT numVertices, UINT count,
+                                 const void* indices, D3DFORMAT fmt, const void* data, UINT stride) override {
+    UINT n = VertexCount(type, count);
+    if (!data || !indices || n == 0 || stride == 0) return D3DERR_INVALIDCALL;
+    UINT isize = fmt == D3DFMT_INDEX32 ? 4 : 2;
+    size_t vbytes = size_t(minIndex + numVertices) * stride;
+    return Draw(type, n, data, vbytes, stride, indices, size_t(n) * isize, isize, 0);
+  }
+
+ private:
+  ~Device9() override {
+    for (auto& t : tex_)
+      if (t) t->Release();
+    if (stream_) stream_->Release();
+    if (indices_) indices_->Release();
+    if (rt_) rt_->Release();
+    if (ds_) ds_->Release();
+    if (backBuffer_) backBuffer_->Release();
+    if (autoDepth_) autoDepth_->Release();
+    if (sh_) {
+      if (sh_->MakeCurrent()) {
+        sh_->Drain();
+        glDeleteProgram(program_);
+        glDeleteVertexArrays(1, &vao_);
+        GLuint bufs[2] = {vbo_, ibo_};
+        glDeleteBuffers(2, bufs);
+        GLuint fbos[3] = {drawFbo_, blitFbo_, sh_->readFbo};
+        glDeleteFramebuffers(3, fbos);
+        glDeleteSamplers(kGlStages, samplers_.data());
+      }
+      {
+        std::lock_guard<std::mutex> lock(sh_->mu);
+        sh_->alive = false;
+        sh_->deadTextures.clear();
+        sh_->deadRenderbuffers.clear();
+      }
+      SDL_GL_MakeCurrent(sh_->window, nullptr);
+      SDL_GL_DeleteContext(sh_->context);
+      if (ownWindow_) SDL_DestroyWindow(sh_->window);
+      else if (SDL_GetWindowFlags(sh_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(sh_->window, 0);
+    }
+  }
+
+  template <class T>
+  static void Hold(T*& slot, T* s) {
+    if (slot == s) return;
+    if (s) s->AddRef();
+    if (slot) slot->Release();
+    slot = s;
+  }
+
+  D3DMATRIX* Matrix(D3DTRANSFORMSTATETYPE s) {
+    if (s == D3DTS_VIEW) return &view_;
+    if (s == D3DTS_PROJECTION) return &proj_;
+    if (s >= 256 && s < 512) return &world_[s - 256];
+    return nullptr;
+  }
+
+  static UINT VertexCount(D3DPRIMITIVETYPE type, UINT c) {
+    if (c == 0) return 0;
+    switch (type) {
+      case D3DPT_POINTLIST: return c;
+      case D3DPT_LINELIST: return 2 * c;
+      case D3DPT_LINESTRIP: return c + 1;
+      case D3DPT_TRIANGLELIST: return 3 * c;
+      case D3DPT_TRIANGLESTRIP:
+      case D3DPT_TRIANGLEFAN: return c + 2;
+      default: return 0;
+    }
+  }
+
+  bool BuildGl() {
+    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vs || !fs) return false;
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) return false;
+    glUseProgram(program_);
+    for (int i = 0; i < kGlStages; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof(name), "uTex%d", i);
+      glUniform1i(glGetUniformLocation(program_, name), i);
+    }
+    uPre_ = glGetUniformLocation(program_, "uPre");
+    uWVP_ = glGetUniformLocation(program_, "uWVP");
+    uVp_ = glGetUniformLocation(program_, "uVp");
+    uHasTex_ = glGetUniformLocation(program_, "uHasTex");
+    uColorOp_ = glGetUniformLocation(program_, "uColorOp");
+    uColorArg1_ = glGetUniformLocation(program_, "uColorArg1");
+    uColorArg2_ = glGetUniformLocation(program_, "uColorArg2");
+    uAlphaOp_ = glGetUniformLocation(program_, "uAlphaOp");
+    uAlphaArg1_ = glGetUniformLocation(program_, "uAlphaArg1");
+    uAlphaArg2_ = glGetUniformLocation(program_, "uAlphaArg2");
+    uCoordIndex_ = glGetUniformLocation(program_, "uCoordIndex");
+    uAlphaFunc_ = glGetUniformLocation(program_, "uAlphaFunc");
+    uAlphaRef_ = glGetUniformLocation(program_, "uAlphaRef");
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glGenFramebuffers(1, &drawFbo_);
+    glGenFramebuffers(1, &blitFbo_);
+    glGenFramebuffers(1, &sh_->readFbo);
+    glGenSamplers(kGlStages, samplers_.data());
+    for (int i = 0; i < kGlStages; ++i) glBindSampler(GLuint(i), samplers_[i]);
+    glFrontFace(GL_CCW);
+    return glGetError() == GL_NO_ERROR;
+  }
+
+  void ResetStates() {
+    rs_.fill(0);
+    rs_[D3DRS_ZENABLE] = 1;
+    rs_[D3DRS_FILLMODE] = D3DFILL_SOLID;
+    rs_[D3DRS_ZWRITEENABLE] = 1;
+    rs_[D3DRS_SRCBLEND] = D3DBLEND_ONE;
+    rs_[D3DRS_DESTBLEND] = D3DBLEND_ZERO;
+    rs_[D3DRS_CULLMODE] = D3DCULL_CCW;
+    rs_[D3DRS_ZFUNC] = D3DCMP_LESSEQUAL;
+    rs_[D3DRS_ALPHAFUNC] = D3DCMP_ALWAYS;
+    rs_[D3DRS_LIGHTING] = 1;
+    rs_[D3DRS_COLORVERTEX] = 1;
+    rs_[D3DRS_DIFFUSEMATERIALSOURCE] = D3DMCS_COLOR1;
+    rs_[D3DRS_SPECULARMATERIALSOURCE] = D3DMCS_COLOR2;
+    for (int s = 0; s < kStages; ++s) {
+      tss_[s].fill(0);
+      tss_[s][D3DTSS_COLOROP] = s == 0 ? D3DTOP_MODULATE : D3DTOP_DISABLE;
+      tss_[s][D3DTSS_COLORARG1] = D3DTA_TEXTURE;
+      tss_[s][D3DTSS_COLORARG2] = D3DTA_CURRENT;
+      tss_[s][D3DTSS_ALPHAOP] = s == 0 ? D3DTOP_SELECTARG1 : D3DTOP_DISABLE;
+      tss_[s][D3DTSS_ALPHAARG1] = D3DTA_TEXTURE;
+      tss_[s][D3DTSS_ALPHAARG2] = D3DTA_CURRENT;
+      tss_[s][D3DTSS_TEXCOORDINDEX] = DWORD(s);
+      ss_[s].fill(0);
+      ss_[s][D3DSAMP_ADDRESSU] = ss_[s][D3DSAMP_ADDRESSV] = D3DTADDRESS_WRAP;
+      ss_[s][D3DSAMP_MAGFILTER] = ss_[s][D3DSAMP_MINFILTER] = D3DTEXF_POINT;
+      ss_[s][D3DSAMP_MIPFILTER] = D3DTEXF_NONE;
+      if (tex_[s]) tex_[s]->Release();
+      tex_[s] = nullptr;
+    }
+    view_ = proj_ = Identity();
+    for (auto& w : world_) w = Identity();
+    material_ = {};
+    lights_.clear();
+    lightOn_.clear();
+    fvf_ = 0;
+    if (stream_) stream_->Release();
+    stream_ = nullptr;
+    if (indices_) indices_->Release();
+    indices_ = nullptr;
+    inScene_ = false;
+    glStateDirty_ = samplersDirty_ = wvpDirty_ = targetsDirty_ = true;
+  }
+
+  HRESULT ApplyPresentParameters(D3DPRESENT_PARAMETERS* pp) {
+    UINT w = pp->BackBufferWidth ? pp->BackBufferWidth : 640;
+    UINT h = pp->BackBufferHeight ? pp->BackBufferHeight : 480;
+    if (w > UINT(info_.maxTextureSize) || h > UINT(info_.maxTextureSize)) return D3DERR_INVALIDCALL;
+    pp->BackBufferWidth = w;
+    pp->BackBufferHeight = h;
+    pp->BackBufferCount = std::max(1u, pp->BackBufferCount);
+    pp_ = *pp;
+    sh_->Drain();
+    if (backBuffer_) backBuffer_->Release();
+    if (autoDepth_) autoDepth_->Release();
+    autoDepth_ = nullptr;
+    backBuffer_ = new ColorSurface(sh_, w, h, D3DFMT_X8R8G8B8);
+    if (pp->EnableAutoDepthStencil)
+      autoDepth_ = new DepthSurface(sh_, w, h, pp->AutoDepthStencilFormat ? pp->AutoDepthStencilFormat : D3DFMT_D16);
+    ResetStates();
+    Hold<SurfaceBase>(rt_, backBuffer_);
+    Hold<SurfaceBase>(ds_, autoDepth_);
+    vp_ = {0, 0, w, h, 0.0f, 1.0f};
+    if (!ownWindow_) SDL_SetWindowFullscreen(sh_->window, pp->Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_GL_SetSwapInterval(pp->PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
+    // Start from a black, opaque back buffer and a far depth.
+    if (BindTargets()) {
+      glDisable(GL_SCISSOR_TEST);
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      glDepthMask(GL_TRUE);
+      glClearColor(0, 0, 0, 1);
+      glClearDepth(1.0);
+      glClear(GL_COLOR_BUFFER_BIT | (depthAttached_ ? GL_DEPTH_BUFFER_BIT : 0));
+    }
+    return glGetError() == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDCALL;
+  }
+
+  // Binds the draw framebuffer with the current target and, when it is large enough, the depth surface.
+  bool BindTargets() {
+    if (!rt_) return false;
+    if (targetsDirty_) {
+      GLuint ct = rt_->ColorTexture();
+      if (!ct) return false;
+      glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, ct, 0);
+      depthAttached_ = ds_ && ds_->Desc().Width >= rt_->Desc().Width && ds_->Desc().Height >= rt_->Desc().Height;
+      GLuint rb = depthAttached_ ? ds_->DepthRenderbuffer() : 0;
+      bool stencil = depthAttached_ && ds_->Desc().Format == D3DFMT_D24S8;
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                                GL_RENDERBUFFER, rb);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+      targetsDirty_ = false;
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    }
+    return true;
+  }
+
+  void ApplyState() {
+    glViewport(GLint(vp_.X), GLint(vp_.Y), GLsizei(vp_.Width), GLsizei(vp_.Height));
+    glDepthRange(vp_.MinZ, vp_.MaxZ);
+    if (rs_[D3DRS_ALPHABLENDENABLE]) {
+      glEnable(GL_BLEND);
+      glBlendFunc(GlBlend(rs_[D3DRS_SRCBLEND]), GlBlend(rs_[D3DRS_DESTBLEND]));
+    } else {
+      glDisable(GL_BLEND);
+    }
+    if (rs_[D3DRS_ZENABLE] && depthAttached_) {
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GlCompare(rs_[D3DRS_ZFUNC]));
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(rs_[D3DRS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
+    switch (rs_[D3DRS_CULLMODE]) {
+      case D3DCULL_CW: glEnable(GL_CULL_FACE); glCullFace(GL_FRONT); break;
+      case D3DCULL_CCW: glEnable(GL_CULL_FACE); glCullFace(GL_BACK); break;
+      default: glDisable(GL_CULL_FACE); break;
+    }
+    DWORD fill = rs_[D3DRS_FILLMODE];
+    glPolygonMode(GL_FRONT_AND_BACK, fill == D3DFILL_POINT ? GL_POINT : fill == D3DFILL_WIREFRAME ? GL_LINE : GL_FILL);
+    bool noAlpha = rt_->Desc().Format == D3DFMT_X8R8G8B8;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, noAlpha ? GL_FALSE : GL_TRUE);
+    GLint op[kGlStages], a1[kGlStages], a2[kGlStages], aop[kGlStages], aa1[kGlStages], aa2[kGlStages], ci[kGlStages];
+    for (int s = 0; s < kGlStages; ++s) {
+      op[s] = GLint(tss_[s][D3DTSS_COLOROP]);
+      a1[s] = GLint(tss_[s][D3DTSS_COLORARG1] & 0xF);
+      a2[s] = GLint(tss_[s][D3DTSS_COLORARG2] & 0xF);
+      aop[s] = GLint(tss_[s][D3DTSS_ALPHAOP]);
+      aa1[s] = GLint(tss_[s][D3DTSS_ALPHAARG1] & 0xF);
+      aa2[s] = GLint(tss_[s][D3DTSS_ALPHAARG2] & 0xF);
+      ci[s] = GLint(tss_[s][D3DTSS_TEXCOORDINDEX] & 0xFFFF);
+    }
+    glUniform4iv(uColorOp_, 1, op);
+    glUniform4iv(uColorArg1_, 1, a1);
+    glUniform4iv(uColorArg2_, 1, a2);
+    glUniform4iv(uAlphaOp_, 1, aop);
+    glUniform4iv(uAlphaArg1_, 1, aa1);
+    glUniform4iv(uAlphaArg2_, 1, aa2);
+    glUniform4iv(uCoordIndex_, 1, ci);
+    glUniform1i(uAlphaFunc_, rs_[D3DRS_ALPHATESTENABLE] ? GLint(rs_[D3DRS_ALPHAFUNC]) : 8);
+    glUniform1i(uAlphaRef_, GLint(rs_[D3DRS_ALPHAREF] & 0xFF));
+    glUniform4f(uVp_, float(vp_.X), float(vp_.Y), float(vp_.Width), float(vp_.Height));
+  }
+
+  void ApplySamplers() {
+    for (int s = 0; s < kGlStages; ++s) {
+      auto filter = [](DWORD f) { return f == D3DTEXF_POINT ? GL_NEAREST : GL_LINEAR; };
+      auto wrap = [](DWORD a) {
+        return a == D3DTADDRESS_CLAMP ? GL_CLAMP_TO_EDGE : a == D3DTADDRESS_MIRROR ? GL_MIRRORED_REPEAT : GL_REPEAT;
+      };
+      glSamplerParameteri(samplers_[s], GL_TEXTURE_MIN_FILTER, filter(ss_[s][D3DSAMP_MINFILTER]));
+      glSamplerParameteri(samplers_[s], GL_TEXTURE_MAG_FILTER, filter(ss_[s][D3DSAMP_MAGFILTER]));
+      glSamplerParameteri(samplers_[s], GL_TEXTURE_WRAP_S, wrap(ss_[s][D3DSAMP_ADDRESSU]));
+      glSamplerParameteri(samplers_[s], GL_TEXTURE_WRAP_T, wrap(ss_[s][D3DSAMP_ADDRESSV]));
+    }
+  }
+
+  HRESULT Draw(D3DPRIMITIVETYPE type, UINT n, const void* vdata, size_t vbytes, UINT stride, const void* idata,
+               size_t ibytes, UINT isize, INT baseVertex) {
+    if (!sh_->MakeCurrent()) return D3DERR_INVALIDCALL;
+    FvfLayout layout = DecodeFvf(fvf_);
+    if (!layout.valid || stride < UINT(layout.size)) return D3DERR_INVALIDCALL;
+    if (!BindTargets()) return D3DERR_INVALIDCALL;
+    glUseProgram(program_);
+    glBindVertexArray(vao_);
+    if (glStateDirty_) {
+      ApplyState();
+      glStateDirty_ = false;
+    }
+    if (samplersDirty_) {
+      ApplySamplers();
+      samplersDirty_ = false;
+    }
+    if (wvpDirty_) {
+      D3DMATRIX wvp = Mul(Mul(world_[0], view_), proj_);
+      glUniformMatrix4fv(uWVP_, 1, GL_FALSE, &wvp.m[0][0]);
+      wvpDirty_ = false;
+    }
+    GLint has[kGlStages] = {0, 0, 0, 0};
+    for (int s = 0; s < kGlStages; ++s) {
+      GLuint name = tex_[s] ? tex_[s]->Gl() : 0;
+      has[s] = name != 0;
+      if (boundTex_[s] != name) {
+        glActiveTexture(GL_TEXTURE0 + GLenum(s));
+        glBindTexture(GL_TEXTURE_2D, name);
+        boundTex_[s] = name;
+      }
+    }
+    if (std::memcmp(has, hasTex_, sizeof(has)) != 0) {
+      glUniform4iv(uHasTex_, 1, has);
+      std::memcpy(hasTex_, has, sizeof(has));
+    }
+    if (uPreValue_ != int(layout.rhw)) {
+      glUniform1i(uPre_, layout.rhw ? 1 : 0);
+      uPreValue_ = layout.rhw;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vbytes), vdata, GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, layout.rhw ? 4 : 3, GL_FLOAT, GL_FALSE, GLsizei(stride), nullptr);
+    if (layout.colorOffset >= 0) {
+      glEnableVertexAttribArray(1);
+      glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, GLsizei(stride),
+                            reinterpret_cast<const void*>(intptr_t(layout.colorOffset)));
+    } else {
+      glDisableVertexAttribArray(1);
+      glVertexAttrib4f(1, 1.0f, 1.0f, 1.0f, 1.0f);
+    }
+    for (int t = 0; t < 2; ++t) {
+      if (layout.uvOffset[t] >= 0) {
+        glEnableVertexAttribArray(GLuint(2 + t));
+        glVertexAttribPointer(GLuint(2 + t), 2, GL_FLOAT, GL_FALSE, GLsizei(stride),
+                              reinterpret_cast<const void*>(intptr_t(layout.uvOffset[t])));
+      } else {
+        glDisableVertexAttribArray(GLuint(2 + t));
+        glVertexAttrib2f(GLuint(2 + t), 0.0f, 0.0f);
+      }
+    }
+    static const GLenum modes[] = {GL_POINTS, GL_LINES, GL_LINE_STRIP, GL_TRIANGLES, GL_TRIANGLE_STRIP,
+                                   GL_TRIANGLE_FAN};
+    GLenum mode = modes[type - 1];
+    if (idata) {
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ibytes), idata, GL_STREAM_DRAW);
+      glDrawElementsBaseVertex(mode, GLsizei(n), isize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr,
+                               baseVertex);
+    } else {
+      glDrawArrays(mode, 0, GLsizei(n));
+    }
+    GLenum err = glGetError();
+    return err == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDCALL;
+  }
+
+  std::atomic<ULONG> refs_{1};
+  GlInfo info_;
+  D3DDISPLAYMODE desktop_;
+  Shared sh_;
+  HWND hwnd_ = nullptr;
+  DWORD flags_ = 0;
+  bool ownWindow_ = false;
+  D3DPRESENT_PARAMETERS pp_{};
+
+  ColorSurface* backBuffer_ = nullptr;
+  DepthSurface* autoDepth_ = nullptr;
+  SurfaceBase* rt_ = nullptr;
+  SurfaceBase* ds_ = nullptr;
+  bool depthAttached_ = false;
+
+  std::array<DWORD, 256> rs_{};
+  std::array<std::array<DWORD, 33>, kStages> tss_{};
+  std::array<std::array<DWORD, 14>, kStages> ss_{};
+  std::array<Texture9*, kStages> tex_{};
+  D3DMATRIX view_{}, proj_{};
+  std::array<D3DMATRIX, 256> world_{};
+  D3DVIEWPORT9 vp_{};
+  D3DMATERIAL9 material_{};
+  std::map<DWORD, D3DLIGHT9> lights_;
+  std::map<DWORD, bool> lightOn_;
+  DWORD fvf_ = 0;
+  VertexBuffer9* stream_ = nullptr;
+  UINT streamOffset_ = 0, streamStride_ = 0;
+  IndexBuffer9* indices_ = nullptr;
+  bool inScene_ = false;
+
+  bool glStateDirty_ = true, samplersDirty_ = true, wvpDirty_ = true, targetsDirty_ = true;
+  GLuint boundTex_[kGlStages] = {0, 0, 0, 0};
+  GLint hasTex_[kGlStages] = {-1, -1, -1, -1};
+  int uPreValue_ = -1;
+
+  GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, drawFbo_ = 0, blitFbo_ = 0;
+  std::array<GLuint, kGlStages> samplers_{};
+  GLint uPre_ = -1, uWVP_ = -1, uVp_ = -1, uHasTex_ = -1, uColorOp_ = -1, uColorArg1_ = -1, uColorArg2_ = -1,
+        uAlphaOp_ = -1, uAlphaArg1_ = -1, uAlphaArg2_ = -1, uCoordIndex_ = -1, uAlphaFunc_ = -1, uAlphaRef_ = -1;
+};
+
+}  // namespace
+
+FvfLayout DecodeFvf(DWORD fvf) {
+  FvfLayout l;
+  DWORD pos = fvf & D3DFVF_POSITION_MASK;
+  int offset = 0;
+  if (pos == D3DFVF_XYZ) {
+    offset = 12;
+  } else if (pos == D3DFVF_XYZRHW) {
+    offset = 16;
+    l.rhw = true;
+  } else if (pos >= D3DFVF_XYZB1 && pos <= D3DFVF_XYZB5 && (pos & 1) == 0) {
+    offset = 12 + 4 * int((pos - 4) / 2);
+  } else {
+    return l;
+  }
+  if (fvf & D3DFVF_NORMAL) offset += 12;
+  if (fvf & D3DFVF_PSIZE) offset += 4;
+  if (fvf & D3DFVF_DIFFUSE) {
+    l.colorOffset = offset;
+    offset += 4;
+  }
+  if (fvf & D3DFVF_SPECULAR) offset += 4;
+  int sets = int((fvf & D3DFVF_TEXCOUNT_MASK) >> 8);
+  for (int i = 0; i < sets && i < 8; ++i) {
+    if (i < 2) l.uvOffset[i] = offset;
+    offset += 8;
+  }
+  l.size = offset;
+  l.valid = true;
+  return l;
+}
+
+HRESULT CreateGlDevice(const GlInfo& info, HWND window, DWORD flags, D3DPRESENT_PARAMETERS* params,
+                       const D3DDISPLAYMODE& desktop, IDirect3DDevice9** out) {
+  auto* device = new Device9(info, desktop);
+  HRESULT r = device->Init(window, flags, params);
+  if (FAILED(r)) {
+    device->Release();
+    return r;
+  }
+  *out = device;
+  return D3D_OK;
+}
+
+}  // namespace plat::d3d9
