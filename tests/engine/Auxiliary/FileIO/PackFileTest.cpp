@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -229,6 +231,40 @@ TEST_F(PackFileTest, StoredMemberRunningPastThePackIsNotFound) {
   char buffer[8];
   EXPECT_EQ(file.Read(buffer, 3), 2);
   EXPECT_EQ(std::string(buffer, 2), "en");
+}
+
+}  // namespace
+
+namespace {
+
+// Streams read on their own threads: members and loose files opened from several threads at once share
+// no state but the read-only registry and the translator's listing cache.
+TEST_F(PackFileTest, MembersAndLooseFilesReadFromSeveralThreads) {
+  std::vector<zeltools::PackMember> members;
+  for (int i = 0; i < 50; ++i)
+    members.push_back({"m" + std::to_string(i) + ".txt", Bytes(std::string(100 + i, static_cast<char>('a' + i % 26))),
+                       i % 2 == 0});
+  Write("se.dat", members);
+  for (int i = 0; i < 10; ++i) dir_.Write("Loose/F" + std::to_string(i) + ".TXT", std::to_string(i));
+  ASSERT_EQ(Mount("se.dat"), 0);
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      std::vector<unsigned char> bytes;
+      for (int round = 0; round < 100; ++round) {
+        const int i = (round * 7 + t) % 50;
+        if (ReadWholeFile("se\\M" + std::to_string(i) + ".txt", bytes) != 0 ||
+            AsString(bytes) != std::string(100 + i, static_cast<char>('a' + i % 26)))
+          ++wrong;
+        const int j = (round + t) % 10;
+        if (ReadWholeFile("loose\\f" + std::to_string(j) + ".txt", bytes) != 0 || AsString(bytes) != std::to_string(j))
+          ++wrong;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 }  // namespace
