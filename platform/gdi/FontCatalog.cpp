@@ -6,6 +6,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -187,9 +190,41 @@ const std::vector<CatalogFace>& Catalog() {
   return *catalog;
 }
 
-const CatalogFace* ResolveSystemFaceAlias(const std::string& utf8Name) {
-  const int alias = AliasIndexOf(utf8Name);
-  return alias < 0 ? nullptr : ResolveAlias(alias, FcWeightOf(400), false);
+bool FallbackFaceFor(char32_t ch, FaceFile* out) {
+  static std::mutex lock;
+  static auto* cache = new std::map<char32_t, std::optional<FaceFile>>;
+  std::lock_guard<std::mutex> guard(lock);
+  auto it = cache->find(ch);
+  if (it == cache->end()) {
+    std::optional<FaceFile> found;
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, ch);
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* sorted = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+    for (int i = 0; sorted && i < sorted->nfont && !found; ++i) {
+      FcPattern* p = sorted->fonts[i];
+      FcCharSet* has = nullptr;
+      FcChar8* file = nullptr;
+      FcBool outline = FcFalse;
+      if (FcPatternGetCharSet(p, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, ch)) continue;
+      if (FcPatternGetBool(p, FC_OUTLINE, 0, &outline) != FcResultMatch || !outline) continue;
+      if (FcPatternGetString(p, FC_FILE, 0, &file) != FcResultMatch) continue;
+      found = FaceFile{reinterpret_cast<const char*>(file), IntOr(p, FC_INDEX, 0)};
+    }
+    if (sorted) FcFontSetDestroy(sorted);
+    FcCharSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    it = cache->emplace(ch, std::move(found)).first;
+  }
+  if (!it->second) return false;
+  *out = *it->second;
+  return true;
 }
 
 const CatalogFace* ResolveFace(const std::string& utf8Name, int gdiWeight, bool italic,

@@ -25,6 +25,9 @@ namespace plat {
 struct FontObject {
   FT_Face face = nullptr;  // shared with other fonts of the same face; owned by the state's face table
   FT_Size size = nullptr;  // this font's scale on the face
+  FT_F26Dot6 xSize = 0;    // the scale: horizontal and vertical pixels per em, 26.6
+  FT_F26Dot6 ySize = 0;
+  std::map<FT_Face, FT_Size> fallbackSizes;  // the same scale on faces that lend it missing characters
   TEXTMETRICA tm{};
   FontFaceInfo info;
   int selections = 0;      // DCs that hold it
@@ -134,6 +137,8 @@ FontObject* MakeFont(GdiState& st, int nHeight, int nWidth, int weight, bool ita
   auto* font = new FontObject;
   font->face = face;
   font->size = size;
+  font->xSize = xSize;
+  font->ySize = static_cast<FT_F26Dot6>(m.em) * 64;
   TEXTMETRICA& tm = font->tm;
   tm.tmHeight = static_cast<LONG>(m.cell);
   tm.tmAscent = static_cast<LONG>(m.ascent);
@@ -166,6 +171,7 @@ FontObject* StockFont(GdiState& st) {
 void DestroyFont(GdiState& st, FontObject* font) {
   st.fonts.erase(font);
   if (font->size) FT_Done_Size(font->size);
+  for (auto& [face, size] : font->fallbackSizes) FT_Done_Size(size);
   delete font;
 }
 
@@ -181,13 +187,42 @@ bool IsIdentity(const MAT2& m) {
 
 // Rasterises one glyph of `font` into GDI's buffer layout; returns the byte count, 0 for a glyph
 // without ink, or GDI_ERROR.
-DWORD RenderGlyph(FontObject* font, UINT code, UINT format, GLYPHMETRICS* gm, std::vector<uint8_t>* bits) {
+// A character the font's face lacks comes from another installed face at the same scale, as GDI's font
+// linking lends glyphs; the face's missing-glyph shape when no installed face has it.
+FT_UInt FindGlyph(GdiState& st, FontObject* font, char32_t ch, FT_Face* face) {
+  *face = font->face;
+  FT_Activate_Size(font->size);
+  const FT_UInt index = FT_Get_Char_Index(font->face, ch);
+  if (index != 0 || (ch >= 0xE000 && ch <= 0xF8FF)) return index;  // private-use codes have no design
+  fonts::FaceFile other;
+  if (!fonts::FallbackFaceFor(ch, &other)) return 0;
+  FT_Face lender = OpenFace(st, other.file, other.index);
+  if (!lender || lender == font->face) return 0;
+  const FT_UInt lent = FT_Get_Char_Index(lender, ch);
+  if (lent == 0) return 0;
+  auto it = font->fallbackSizes.find(lender);
+  if (it == font->fallbackSizes.end()) {
+    FT_Size size = nullptr;
+    if (FT_New_Size(lender, &size) != 0) return 0;
+    FT_Activate_Size(size);
+    if (FT_Set_Char_Size(lender, font->xSize, font->ySize, 72, 72) != 0) {
+      FT_Done_Size(size);
+      return 0;
+    }
+    it = font->fallbackSizes.emplace(lender, size).first;
+  }
+  FT_Activate_Size(it->second);
+  *face = lender;
+  return lent;
+}
+
+DWORD RenderGlyph(GdiState& st, FontObject* font, UINT code, UINT format, GLYPHMETRICS* gm,
+                  std::vector<uint8_t>* bits) {
   bits->clear();
   char32_t ch = 0;
   if (!SjisCodeToUnicode(code, &ch)) return GDI_ERROR;
-  FT_Face face = font->face;
-  FT_Activate_Size(font->size);
-  const FT_UInt index = FT_Get_Char_Index(face, ch);  // 0: the face's missing-glyph shape
+  FT_Face face = nullptr;
+  const FT_UInt index = FindGlyph(st, font, ch, &face);
   const bool mono = format == GGO_BITMAP;
   const FT_Int32 flags = FT_LOAD_NO_BITMAP |
                          (mono ? (FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT) : FT_LOAD_TARGET_LIGHT);
@@ -334,7 +369,7 @@ DWORD GetGlyphOutlineA(HDC hdc, UINT uChar, UINT uFormat, GLYPHMETRICS* lpgm, DW
   if (!hdc || !st.dcs.count(hdc) || !hdc->font) return GDI_ERROR;
   FontObject* font = hdc->font;
   if (!font->cached || font->cachedCode != uChar || font->cachedFormat != uFormat) {
-    font->cachedResult = RenderGlyph(font, uChar, uFormat, &font->cachedMetrics, &font->cachedBits);
+    font->cachedResult = RenderGlyph(st, font, uChar, uFormat, &font->cachedMetrics, &font->cachedBits);
     font->cached = true;
     font->cachedCode = uChar;
     font->cachedFormat = uFormat;
