@@ -159,20 +159,19 @@ int AliasIndexOf(const std::string& utf8Name) {
 
 const CatalogFace* ResolveAlias(int aliasIndex, int fcWeight, bool italic) {
   const SystemFaceAlias& alias = kSystemFaces[aliasIndex];
+  auto best = [&](auto accept) { return BestFace(accept, fcWeight, italic); };
   for (const char* family : alias.standIns) {
     if (!family) break;
     const std::string name = family;
-    if (const CatalogFace* f = BestFace([&](const CatalogFace& c) { return HasFamily(c, name); }, fcWeight, italic)) {
-      return f;
-    }
+    if (const CatalogFace* f = best([&](const CatalogFace& c) { return HasFamily(c, name); })) return f;
   }
   // None of the usual stand-ins: any Japanese face of that pitch, then any Japanese face, then anything.
-  if (const CatalogFace* f = BestFace(
-          [&](const CatalogFace& c) { return c.japanese && c.FixedPitch() == alias.fixedPitch; }, fcWeight, italic)) {
+  const bool fixed = alias.fixedPitch;
+  if (const CatalogFace* f = best([&](const CatalogFace& c) { return c.japanese && c.FixedPitch() == fixed; })) {
     return f;
   }
-  if (const CatalogFace* f = BestFace([](const CatalogFace& c) { return c.japanese; }, fcWeight, italic)) return f;
-  return BestFace([](const CatalogFace&) { return true; }, fcWeight, italic);
+  if (const CatalogFace* f = best([](const CatalogFace& c) { return c.japanese; })) return f;
+  return best([](const CatalogFace&) { return true; });
 }
 
 }  // namespace
@@ -212,7 +211,8 @@ bool FallbackFaceFor(char32_t ch, FaceFile* out) {
       FcCharSet* has = nullptr;
       FcChar8* file = nullptr;
       FcBool outline = FcFalse;
-      if (FcPatternGetCharSet(p, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, ch)) continue;
+      if (FcPatternGetCharSet(p, FC_CHARSET, 0, &has) != FcResultMatch) continue;
+      if (!FcCharSetHasChar(has, ch)) continue;
       if (FcPatternGetBool(p, FC_OUTLINE, 0, &outline) != FcResultMatch || !outline) continue;
       if (FcPatternGetString(p, FC_FILE, 0, &file) != FcResultMatch) continue;
       found = FaceFile{reinterpret_cast<const char*>(file), IntOr(p, FC_INDEX, 0)};
@@ -252,7 +252,8 @@ const CatalogFace* ResolveFace(const std::string& utf8Name, int gdiWeight, bool 
   }
   const bool roman = (pitchAndFamily & 0xF0) == 0x10;         // FF_ROMAN
   const bool variable = (pitchAndFamily & 0x03) == 0x02;      // VARIABLE_PITCH
-  const int alias = roman ? (variable ? kPMinchoAlias : kMinchoAlias) : (variable ? kPGothicAlias : kGothicAlias);
+  const int alias =
+      roman ? (variable ? kPMinchoAlias : kMinchoAlias) : (variable ? kPGothicAlias : kGothicAlias);
   return ResolveAlias(alias, fcWeight, italic);
 }
 

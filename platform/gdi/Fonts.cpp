@@ -149,8 +149,8 @@ FontObject* MakeFont(GdiState& st, int nHeight, int nWidth, int weight, bool ita
   tm.tmMaxCharWidth = static_cast<LONG>(m.maxWidth);
   tm.tmWeight = source->GdiWeight();
   tm.tmItalic = source->slant != 0 ? 1 : 0;
-  tm.tmPitchAndFamily = static_cast<BYTE>(TMPF_TRUETYPE | TMPF_VECTOR |
-                                          (source->FixedPitch() ? FF_MODERN : (TMPF_FIXED_PITCH | FF_DONTCARE)));
+  const unsigned pitch = source->FixedPitch() ? FF_MODERN : (TMPF_FIXED_PITCH | FF_DONTCARE);
+  tm.tmPitchAndFamily = static_cast<BYTE>(TMPF_TRUETYPE | TMPF_VECTOR | pitch);
   tm.tmCharSet = static_cast<BYTE>(source->japanese ? SHIFTJIS_CHARSET : ANSI_CHARSET);
   font->info.family = source->PrimaryFamily();
   font->info.file = source->file;
@@ -162,7 +162,8 @@ FontObject* MakeFont(GdiState& st, int nHeight, int nWidth, int weight, bool ita
 FontObject* StockFont(GdiState& st) {
   if (!st.stockTried) {
     st.stockTried = true;
-    st.stock = MakeFont(st, fonts::kDefaultCellHeight, kStockCellWidth, FW_NORMAL, false, FIXED_PITCH | FF_MODERN, "");
+    st.stock = MakeFont(st, fonts::kDefaultCellHeight, kStockCellWidth, FW_NORMAL, false,
+                        FIXED_PITCH | FF_MODERN, "");
     if (st.stock) st.stock->stock = true;
   }
   return st.stock;
@@ -185,8 +186,6 @@ bool IsIdentity(const MAT2& m) {
          m.eM21.value == 0 && m.eM21.fract == 0 && m.eM22.value == 1 && m.eM22.fract == 0;
 }
 
-// Rasterises one glyph of `font` into GDI's buffer layout; returns the byte count, 0 for a glyph
-// without ink, or GDI_ERROR.
 // A character the font's face lacks comes from another installed face at the same scale, as GDI's font
 // linking lends glyphs; the face's missing-glyph shape when no installed face has it.
 FT_UInt FindGlyph(GdiState& st, FontObject* font, char32_t ch, FT_Face* face) {
@@ -216,6 +215,8 @@ FT_UInt FindGlyph(GdiState& st, FontObject* font, char32_t ch, FT_Face* face) {
   return lent;
 }
 
+// Rasterises one glyph of `font` into GDI's buffer layout; returns the byte count, 0 for a glyph
+// without ink, or GDI_ERROR.
 DWORD RenderGlyph(GdiState& st, FontObject* font, UINT code, UINT format, GLYPHMETRICS* gm,
                   std::vector<uint8_t>* bits) {
   bits->clear();
@@ -245,7 +246,8 @@ DWORD RenderGlyph(GdiState& st, FontObject* font, UINT code, UINT format, GLYPHM
   // pixel with ink (FreeType's bitmap may have a fringe that rounds to level 0).
   const size_t width = bm.width, rows = bm.rows;
   const ptrdiff_t srcPitch = bm.pitch;
-  const unsigned char* top = srcPitch >= 0 ? bm.buffer : bm.buffer + static_cast<ptrdiff_t>(rows - 1) * -srcPitch;
+  const unsigned char* top =
+      srcPitch >= 0 ? bm.buffer : bm.buffer + static_cast<ptrdiff_t>(rows - 1) * -srcPitch;
   const unsigned grays = bm.num_grays > 1 ? bm.num_grays - 1u : 255u;
   std::vector<uint8_t> pixels(width * rows);
   size_t left = width, right = 0, upper = rows, lower = 0;
@@ -341,7 +343,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
   GdiState& st = State();
   std::lock_guard<std::mutex> guard(st.lock);
   auto* font = static_cast<FontObject*>(object);
-  if (!hdc || !st.dcs.count(hdc) || !object || !st.fonts.count(font)) return nullptr;
+  if (!hdc || !st.dcs.count(hdc) || !object || !st.fonts.count(font) || font->deletePending) return nullptr;
   FontObject* previous = hdc->font;
   if (previous == font) return previous;
   if (!font->stock) ++font->selections;

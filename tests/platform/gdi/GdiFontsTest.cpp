@@ -410,6 +410,9 @@ TEST(GdiFonts, HandlesAreCheckedAndDeletedSafely) {
 
   // Deleting a selected font defers until it is selected out; the DC keeps drawing with it meanwhile.
   EXPECT_TRUE(DeleteObject(font));
+  HDC other = CreateCompatibleDC(dc);
+  EXPECT_EQ(SelectObject(other, font), nullptr) << "a deleted font cannot be selected again";
+  EXPECT_TRUE(DeleteDC(other));
   GLYPHMETRICS gm{};
   EXPECT_GT(GetGlyphOutlineA(dc, 'A', GGO_GRAY8_BITMAP, &gm, 0, nullptr, &kIdentity), 0u);
   EXPECT_EQ(SelectObject(dc, stock), font);
