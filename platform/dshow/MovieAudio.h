@@ -1,0 +1,46 @@
+#pragma once
+// Where a movie's sound goes. The graph decodes the sound to signed 16-bit interleaved PCM at the
+// movie's own rate (one or two channels) and writes it ahead of the play position; the frames the output
+// has played are the graph's clock. The output is made through a factory, so that the program's mixer
+// can be installed as the movie's output and tests can install a sink they drive themselves.
+//
+// Until a mixer output is installed, the graph uses the clocked null output: it plays nothing, and counts
+// its frames as played at the program clock's pace (platform/base/Clock.h), so a movie with sound keeps its
+// timing.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace plat::dshow {
+
+class IMovieAudioOutput {
+ public:
+  virtual ~IMovieAudioOutput() = default;
+  // Prepares for `rate` frames per second of `channels` (1 or 2) channels; false when it cannot, and
+  // the movie then runs without its sound.
+  virtual bool Open(int rate, int channels) = 0;
+  // How many frames can be written now without overwriting frames not yet played.
+  virtual int Writable() = 0;
+  // Appends frames (channels samples each) after those written before.
+  virtual void Write(const int16_t* samples, int frames) = 0;
+  // Starts or resumes playing; Stop pauses and keeps what was written.
+  virtual void Start() = 0;
+  virtual void Stop() = 0;
+  // Drops everything written and not played, and sets the played count back to 0 (after a seek).
+  virtual void Flush() = 0;
+  // Frames played since Open or the last Flush; never more than were written.
+  virtual uint64_t FramesPlayed() = 0;
+  // Attenuation in hundredths of a decibel, -10000 (silent) .. 0.
+  virtual void SetVolume(int32_t hundredthsDb) = 0;
+};
+
+using MovieAudioOutputFactory = std::function<std::unique_ptr<IMovieAudioOutput>()>;
+
+// Installs the factory every later RenderFile uses; an empty function restores the clocked null output.
+void SetMovieAudioOutputFactory(MovieAudioOutputFactory factory);
+std::unique_ptr<IMovieAudioOutput> CreateMovieAudioOutput();
+
+// The clocked null output (see above).
+std::unique_ptr<IMovieAudioOutput> CreateNullMovieAudioOutput();
+
+}  // namespace plat::dshow
