@@ -549,6 +549,8 @@ class FilterGraph final : public IGraphBuilder,
           positionUs_ = durationUs_.load();
           QueueEvent(EC_COMPLETE, 0, 0);
         }
+        std::lock_guard<std::mutex> lock(audioLock_);
+        if (audioOut_) audioOut_->Stop();
         return;
       }
       int64_t waitUs = kMaxWaitUs;

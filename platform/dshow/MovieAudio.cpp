@@ -88,7 +88,7 @@ std::unique_ptr<IMovieAudioOutput> CreateMovieAudioOutput() {
   if (factory) {
     if (std::unique_ptr<IMovieAudioOutput> output = factory()) return output;
   }
-  return CreateNullMovieAudioOutput();
+  return CreateMixerMovieAudioOutput();
 }
 
 std::unique_ptr<IMovieAudioOutput> CreateNullMovieAudioOutput() { return std::make_unique<NullMovieAudioOutput>(); }

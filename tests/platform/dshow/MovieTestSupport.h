@@ -216,6 +216,13 @@ class ScopedSink {
   std::shared_ptr<SinkState> state;
 };
 
+// Makes the clocked null output the movie sound output for the life of the object.
+class ScopedNullSound {
+ public:
+  ScopedNullSound() { SetMovieAudioOutputFactory([] { return CreateNullMovieAudioOutput(); }); }
+  ~ScopedNullSound() { SetMovieAudioOutputFactory(nullptr); }
+};
+
 // Copies a committed test movie into the current folder (a TempDir) under a name.
 inline void CopyFixture(const std::string& fixture, const std::string& as) {
   std::filesystem::copy_file(std::filesystem::path(ZEL_TEST_FIXTURES) / "movie" / fixture,
