@@ -1,6 +1,7 @@
-// The movie's sound through the program's mixer: one looping voice of one second, written ahead of its
-// read position as the sound arrives, with silence kept ahead of the last frame written so that a late
-// or finished stream never replays old sound. Frame counts are kept against the voice's count of frames
+// The movie's sound through the program's mixer: one looping voice of one second, written up to half a
+// second ahead of its read position as the sound arrives, with half a second of silence kept after the
+// last frame written (renewed at every call, which the graph makes every few milliseconds) so that a
+// late or finished stream never replays old sound. Frame counts are kept against the voice's count of frames
 // consumed: when the graph falls behind, the missed span counts as played (silence) and the next sound
 // goes where the voice is now.
 #include <algorithm>
@@ -37,7 +38,7 @@ class MixerMovieAudioOutput : public IMovieAudioOutput {
       audio::ReleaseOutput();
       return false;
     }
-    guard_ = std::max<uint32_t>(ring_ / 4, 1);
+    guard_ = std::max<uint32_t>(ring_ / 2, 1);
     zeros_.assign(static_cast<size_t>(guard_) * static_cast<size_t>(format_.Block()), 0);
     return true;
   }
@@ -80,6 +81,11 @@ class MixerMovieAudioOutput : public IMovieAudioOutput {
   uint64_t FramesPlayed() override {
     Sync();
     return std::min(written_, Consumed());
+  }
+
+  uint64_t FramesWritten() override {
+    Sync();
+    return written_;
   }
 
   void SetVolume(int32_t hundredthsDb) override {

@@ -27,8 +27,12 @@ class IMovieAudioOutput {
   virtual void Stop() = 0;
   // Drops everything written and not played, and sets the played count back to 0 (after a seek).
   virtual void Flush() = 0;
-  // Frames played since Open or the last Flush; never more than were written.
+  // Frames played since Open or the last Flush. When the output ran dry, the span it played with nothing
+  // written counts as played (and as written silence: what is written next goes after it), so the clock
+  // goes on while the sound is late.
   virtual uint64_t FramesPlayed() = 0;
+  // Frames written since Open or the last Flush, the silence of dry spans included.
+  virtual uint64_t FramesWritten() = 0;
   // Attenuation in hundredths of a decibel, -10000 (silent) .. 0.
   virtual void SetVolume(int32_t hundredthsDb) = 0;
 };

@@ -196,6 +196,10 @@ class TestSink : public IMovieAudioOutput {
     std::lock_guard<std::mutex> lock(s_->mutex);
     return s_->played;
   }
+  uint64_t FramesWritten() override {
+    std::lock_guard<std::mutex> lock(s_->mutex);
+    return s_->written;
+  }
   void SetVolume(int32_t hundredthsDb) override {
     std::lock_guard<std::mutex> lock(s_->mutex);
     s_->volume = hundredthsDb;
