@@ -21,6 +21,8 @@ const EditionProfile kSecond = {
     /* detachImeAtShutdown */ true,
     /* zlibVersion */ "1.2.2",
     /* data-file log lines */ 87, 66, 442, 473, 474,
+    /* glyphCacheSize */ 200,
+    /* raiseGlyphTopToCell */ true,
 };
 
 const EditionProfile kFirst = {
@@ -34,6 +36,8 @@ const EditionProfile kFirst = {
     /* detachImeAtShutdown */ false,
     /* zlibVersion */ "1.1.4",
     /* data-file log lines */ 80, 64, 435, 466, 467,
+    /* glyphCacheSize */ 100,
+    /* raiseGlyphTopToCell */ false,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

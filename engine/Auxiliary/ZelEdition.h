@@ -28,6 +28,10 @@ struct EditionProfile {
   int dataLineOpenFailure;
   int dataLineInflateFailure;
   int dataLineSizeMismatch;
+
+  // --- fonts
+  int glyphCacheSize;             // characters the glyph-texture cache keeps after each presented frame
+  bool raiseGlyphTopToCell;       // a glyph reaching above its cell moves down into it (else its top rows are cut)
 };
 
 const EditionProfile& Edition();
