@@ -10,6 +10,9 @@ const char* const kPackNamesSecond[] = {"adv.dat", "bgm.dat",    "script.dat", "
 const char* const kPackNamesFirst[] = {"adv.dat", "bgm.dat", "script.dat", "se.dat",
                                        "std.dat", "system.dat", "voice.dat"};
 
+const char* const kImageReadersSecond[] = {"bmp", "tga", "zgf", "png", "dds", "psd"};
+const char* const kImageReadersFirst[] = {"bmp", "dds", "zgf", "png", "psd"};
+
 const EditionProfile kSecond = {
     EditionId::Second,
     /* windowTitle */ "Vornake体験版２",
@@ -21,6 +24,7 @@ const EditionProfile kSecond = {
     /* detachImeAtShutdown */ true,
     /* zlibVersion */ "1.2.2",
     /* data-file log lines */ 87, 66, 442, 473, 474,
+    /* picture readers */ 6, kImageReadersSecond,
 };
 
 const EditionProfile kFirst = {
@@ -34,6 +38,7 @@ const EditionProfile kFirst = {
     /* detachImeAtShutdown */ false,
     /* zlibVersion */ "1.1.4",
     /* data-file log lines */ 80, 64, 435, 466, 467,
+    /* picture readers */ 5, kImageReadersFirst,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

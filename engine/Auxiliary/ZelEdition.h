@@ -28,6 +28,10 @@ struct EditionProfile {
   int dataLineOpenFailure;
   int dataLineInflateFailure;
   int dataLineSizeMismatch;
+
+  // --- picture readers
+  int imageReaderCount;                    // readers the picture-reader factory registers, in this order
+  const char* const* imageReaderKeys;
 };
 
 const EditionProfile& Edition();
