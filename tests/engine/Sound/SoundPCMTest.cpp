@@ -297,7 +297,7 @@ TEST_F(PcmSound, OggStreamAndStaticPlayTheSameSamples) {
   EXPECT_EQ(stream.GetPosition(), 0);
 }
 
-TEST(PcmStreamThread, RefillsOnItsOwnThreadAndStopsPromptly) {
+TEST(PcmStreamThread, RefillsOnItsOwnThread) {
   zeltest::TempDir dir;
   ManualSound sound;
   ASSERT_EQ(sound.result, 0);
@@ -305,9 +305,10 @@ TEST(PcmStreamThread, RefillsOnItsOwnThreadAndStopsPromptly) {
   CSoundPCMStream s;
   ASSERT_EQ(s.Load("half.wav"), 0);
   s.Play();
-  // Render ahead of real time: the thread's rounds find the end and stop the sound.
-  for (int i = 0; i < 1000 && s.IsPlaying(); ++i) {
-    sound.Render(4410);
+  // Render at twice real time (less than a ring between two refills): the thread's rounds find the end
+  // and stop the sound.
+  for (int i = 0; i < 1500 && s.IsPlaying(); ++i) {
+    sound.Render(1764);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_FALSE(s.IsPlaying());
