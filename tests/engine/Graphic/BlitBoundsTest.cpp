@@ -24,7 +24,7 @@ plat::RECT RandomRect(std::mt19937& rng) {
 // Random rectangles (empty, inverted, partly or wholly outside) between random pairs of formats and sizes,
 // through every entry point, in both kernel builds: nothing may be read or written outside a surface
 // (AddressSanitizer watches the ends of the pixel arrays; the guard bytes after each row show writes past
-// a row), and the results are the specified ones.
+// a row), and every call gives its result code.
 void RandomRequests() {
   std::mt19937 rng(21);
   std::uniform_int_distribution<int> size(0, 13), pick(0, std::size(kFormats) - 1);
