@@ -7,7 +7,8 @@
 // surfaces' rows often do), and this loop does not.
 inline void CopyBytes(uint8_t* d, const uint8_t* s, size_t n) {
 #if defined(__SSE2__)
-  if (d + n <= s || s + n <= d) {
+  const uintptr_t da = reinterpret_cast<uintptr_t>(d), sa = reinterpret_cast<uintptr_t>(s);
+  if (da + n <= sa || sa + n <= da) {
     size_t i = 0;
     for (; i + 64 <= n; i += 64) {
       const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));

@@ -40,8 +40,10 @@ constexpr uint32_t UnpackA1R5G5B5(uint16_t w) {
 
 // Write rule of the 16-bit formats. The X1R5G5B5 packer keeps bit 15 of the target word.
 constexpr uint16_t PackedA4R4G4B4(uint32_t c) {
-  return static_cast<uint16_t>(((c >> 16) & 0xF000) | ((c >> 12) & 0x0F00) | ((c >> 8) & 0x00F0) |
-                               ((c >> 4) & 0x000F));
+  // The top nibble of every byte, then neighbouring nibbles joined: bytes (G B) and (A R) of the word.
+  const uint32_t t = (c >> 4) & 0x0F0F0F0Fu;
+  const uint32_t u = t | (t >> 4);
+  return static_cast<uint16_t>((u & 0xFFu) | ((u >> 8) & 0xFF00u));
 }
 constexpr uint16_t PackedR5G6B5(uint32_t c) {
   return static_cast<uint16_t>(((c >> 8) & 0xF800) | ((c >> 5) & 0x07E0) | ((c >> 3) & 0x001F));
