@@ -36,6 +36,7 @@ const EditionProfile kSecond = {
     .logFlipFailure = true,
     .imageReaderCount = 6,
     .imageReaderKeys = kImageReadersSecond,
+    .musicAddsUnloadedChannel = false,
 };
 
 const EditionProfile kFirst = {
@@ -60,6 +61,7 @@ const EditionProfile kFirst = {
     .logFlipFailure = false,
     .imageReaderCount = 5,
     .imageReaderKeys = kImageReadersFirst,
+    .musicAddsUnloadedChannel = true,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

@@ -41,6 +41,9 @@ struct EditionProfile {
   // --- picture readers
   int imageReaderCount;                    // readers the picture-reader factory registers, in this order
   const char* const* imageReaderKeys;
+
+  // --- music
+  bool musicAddsUnloadedChannel;  // play and fade add and start a piece's channel even when it did not load
 };
 
 const EditionProfile& Edition();
