@@ -147,9 +147,14 @@ void CSoundChannelPlayer::DoLoad(const std::vector<std::string>& names) {
 }
 
 void CSoundChannelPlayer::DoPlay(int index) {
-  CScopedLock lock(m_lockB);
-  if (index < 0 || index >= static_cast<int>(m_channels.size())) return;
-  const auto& sound = m_channels[static_cast<size_t>(index)];
+  // Only the command's own thread changes the channels, so the sound is driven outside lock B: the
+  // rewind decodes a second of it, and the level meter must not wait for that.
+  std::shared_ptr<CSoundPCMStream> sound;
+  {
+    CScopedLock lock(m_lockB);
+    if (index < 0 || index >= static_cast<int>(m_channels.size())) return;
+    sound = m_channels[static_cast<size_t>(index)];
+  }
   if (!sound || m_paused || sound->GetName().empty()) return;
   sound->SetLoop(false);
   sound->SetPosition(0);
