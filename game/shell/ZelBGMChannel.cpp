@@ -46,7 +46,10 @@ int CBGMChannel::LoadTable() {
 
 void CBGMChannel::Play(int row, int start, bool useLoop) {
   // Rows come from scripts and save files: one outside the table is ignored.
-  if (row < 0 || row >= static_cast<int>(m_table.size())) return;
+  if (row < 0 || row >= static_cast<int>(m_table.size())) {
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, 58), 0, "BGM の行 %d は曲テーブルにありません", row);
+    return;
+  }
   const Row& r = m_table[static_cast<size_t>(row)];
   const int loop = useLoop ? r.loopPoint : -1;
   if (start == 0) start = r.start;

@@ -129,7 +129,9 @@ TEST_F(MusicChannel, PlayingTheRowThatPlaysDoesNotRestartIt) {
 
   // Rows from scripts and saves outside the table are ignored.
   for (int row : {6, 99, -1, -100000}) {
+    LogCapture log;
     bgm.Play(row, 0, true);
+    EXPECT_TRUE(log.Has(".\\shell\\ZelBGMChannel")) << row;
     EXPECT_TRUE(bgm.IsQueueEmpty()) << row;
     EXPECT_EQ(bgm.GetCurrentIndex(), 5) << row;
   }
