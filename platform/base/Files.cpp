@@ -219,8 +219,10 @@ bool TranslatePath(const std::string& sjisPath, std::string& hostPath) {
 FILE* OpenFile(const std::string& sjisPath, const char* mode) {
   std::string host;
   if (ResolvePath(sjisPath, host) != PathStatus::Ok) return nullptr;
+  // Only a new name changes the folder's listing (appending to the log happens for every line).
+  const bool creates = (std::strchr(mode, 'w') || std::strchr(mode, 'a')) && access(host.c_str(), F_OK) != 0;
   FILE* file = std::fopen(host.c_str(), mode);
-  if (file && (std::strchr(mode, 'w') || std::strchr(mode, 'a'))) NoteFileCreated(host);
+  if (file && creates) NoteFileCreated(host);
   return file;
 }
 

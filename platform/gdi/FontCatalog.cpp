@@ -6,6 +6,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -156,20 +159,19 @@ int AliasIndexOf(const std::string& utf8Name) {
 
 const CatalogFace* ResolveAlias(int aliasIndex, int fcWeight, bool italic) {
   const SystemFaceAlias& alias = kSystemFaces[aliasIndex];
+  auto best = [&](auto accept) { return BestFace(accept, fcWeight, italic); };
   for (const char* family : alias.standIns) {
     if (!family) break;
     const std::string name = family;
-    if (const CatalogFace* f = BestFace([&](const CatalogFace& c) { return HasFamily(c, name); }, fcWeight, italic)) {
-      return f;
-    }
+    if (const CatalogFace* f = best([&](const CatalogFace& c) { return HasFamily(c, name); })) return f;
   }
   // None of the usual stand-ins: any Japanese face of that pitch, then any Japanese face, then anything.
-  if (const CatalogFace* f = BestFace(
-          [&](const CatalogFace& c) { return c.japanese && c.FixedPitch() == alias.fixedPitch; }, fcWeight, italic)) {
+  const bool fixed = alias.fixedPitch;
+  if (const CatalogFace* f = best([&](const CatalogFace& c) { return c.japanese && c.FixedPitch() == fixed; })) {
     return f;
   }
-  if (const CatalogFace* f = BestFace([](const CatalogFace& c) { return c.japanese; }, fcWeight, italic)) return f;
-  return BestFace([](const CatalogFace&) { return true; }, fcWeight, italic);
+  if (const CatalogFace* f = best([](const CatalogFace& c) { return c.japanese; })) return f;
+  return best([](const CatalogFace&) { return true; });
 }
 
 }  // namespace
@@ -187,9 +189,42 @@ const std::vector<CatalogFace>& Catalog() {
   return *catalog;
 }
 
-const CatalogFace* ResolveSystemFaceAlias(const std::string& utf8Name) {
-  const int alias = AliasIndexOf(utf8Name);
-  return alias < 0 ? nullptr : ResolveAlias(alias, FcWeightOf(400), false);
+bool FallbackFaceFor(char32_t ch, FaceFile* out) {
+  static std::mutex lock;
+  static auto* cache = new std::map<char32_t, std::optional<FaceFile>>;
+  std::lock_guard<std::mutex> guard(lock);
+  auto it = cache->find(ch);
+  if (it == cache->end()) {
+    std::optional<FaceFile> found;
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, ch);
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* sorted = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+    for (int i = 0; sorted && i < sorted->nfont && !found; ++i) {
+      FcPattern* p = sorted->fonts[i];
+      FcCharSet* has = nullptr;
+      FcChar8* file = nullptr;
+      FcBool outline = FcFalse;
+      if (FcPatternGetCharSet(p, FC_CHARSET, 0, &has) != FcResultMatch) continue;
+      if (!FcCharSetHasChar(has, ch)) continue;
+      if (FcPatternGetBool(p, FC_OUTLINE, 0, &outline) != FcResultMatch || !outline) continue;
+      if (FcPatternGetString(p, FC_FILE, 0, &file) != FcResultMatch) continue;
+      found = FaceFile{reinterpret_cast<const char*>(file), IntOr(p, FC_INDEX, 0)};
+    }
+    if (sorted) FcFontSetDestroy(sorted);
+    FcCharSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    it = cache->emplace(ch, std::move(found)).first;
+  }
+  if (!it->second) return false;
+  *out = *it->second;
+  return true;
 }
 
 const CatalogFace* ResolveFace(const std::string& utf8Name, int gdiWeight, bool italic,
@@ -217,7 +252,8 @@ const CatalogFace* ResolveFace(const std::string& utf8Name, int gdiWeight, bool 
   }
   const bool roman = (pitchAndFamily & 0xF0) == 0x10;         // FF_ROMAN
   const bool variable = (pitchAndFamily & 0x03) == 0x02;      // VARIABLE_PITCH
-  const int alias = roman ? (variable ? kPMinchoAlias : kMinchoAlias) : (variable ? kPGothicAlias : kGothicAlias);
+  const int alias =
+      roman ? (variable ? kPMinchoAlias : kMinchoAlias) : (variable ? kPGothicAlias : kGothicAlias);
   return ResolveAlias(alias, fcWeight, italic);
 }
 

@@ -36,9 +36,13 @@ const std::vector<CatalogFace>& Catalog();
 const CatalogFace* ResolveFace(const std::string& utf8Name, int gdiWeight, bool italic,
                                unsigned pitchAndFamily);
 
-// The face that stands for a system face name ("ＭＳ ゴシック" ...), null for other names or when none of
-// its stand-ins is installed.
-const CatalogFace* ResolveSystemFaceAlias(const std::string& utf8Name);
+// An installed outline face that has a glyph for ch, Japanese faces first, for characters the chosen face
+// lacks. False when no installed face has one. Looked up once per character.
+struct FaceFile {
+  std::string file;
+  int index = 0;
+};
+bool FallbackFaceFor(char32_t ch, FaceFile* out);
 
 // One family as the font enumeration reports it.
 struct FamilyListing {

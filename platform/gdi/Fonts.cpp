@@ -25,6 +25,9 @@ namespace plat {
 struct FontObject {
   FT_Face face = nullptr;  // shared with other fonts of the same face; owned by the state's face table
   FT_Size size = nullptr;  // this font's scale on the face
+  FT_F26Dot6 xSize = 0;    // the scale: horizontal and vertical pixels per em, 26.6
+  FT_F26Dot6 ySize = 0;
+  std::map<FT_Face, FT_Size> fallbackSizes;  // the same scale on faces that lend it missing characters
   TEXTMETRICA tm{};
   FontFaceInfo info;
   int selections = 0;      // DCs that hold it
@@ -134,6 +137,8 @@ FontObject* MakeFont(GdiState& st, int nHeight, int nWidth, int weight, bool ita
   auto* font = new FontObject;
   font->face = face;
   font->size = size;
+  font->xSize = xSize;
+  font->ySize = static_cast<FT_F26Dot6>(m.em) * 64;
   TEXTMETRICA& tm = font->tm;
   tm.tmHeight = static_cast<LONG>(m.cell);
   tm.tmAscent = static_cast<LONG>(m.ascent);
@@ -144,8 +149,8 @@ FontObject* MakeFont(GdiState& st, int nHeight, int nWidth, int weight, bool ita
   tm.tmMaxCharWidth = static_cast<LONG>(m.maxWidth);
   tm.tmWeight = source->GdiWeight();
   tm.tmItalic = source->slant != 0 ? 1 : 0;
-  tm.tmPitchAndFamily = static_cast<BYTE>(TMPF_TRUETYPE | TMPF_VECTOR |
-                                          (source->FixedPitch() ? FF_MODERN : (TMPF_FIXED_PITCH | FF_DONTCARE)));
+  const unsigned pitch = source->FixedPitch() ? FF_MODERN : (TMPF_FIXED_PITCH | FF_DONTCARE);
+  tm.tmPitchAndFamily = static_cast<BYTE>(TMPF_TRUETYPE | TMPF_VECTOR | pitch);
   tm.tmCharSet = static_cast<BYTE>(source->japanese ? SHIFTJIS_CHARSET : ANSI_CHARSET);
   font->info.family = source->PrimaryFamily();
   font->info.file = source->file;
@@ -157,7 +162,8 @@ FontObject* MakeFont(GdiState& st, int nHeight, int nWidth, int weight, bool ita
 FontObject* StockFont(GdiState& st) {
   if (!st.stockTried) {
     st.stockTried = true;
-    st.stock = MakeFont(st, fonts::kDefaultCellHeight, kStockCellWidth, FW_NORMAL, false, FIXED_PITCH | FF_MODERN, "");
+    st.stock = MakeFont(st, fonts::kDefaultCellHeight, kStockCellWidth, FW_NORMAL, false,
+                        FIXED_PITCH | FF_MODERN, "");
     if (st.stock) st.stock->stock = true;
   }
   return st.stock;
@@ -166,6 +172,7 @@ FontObject* StockFont(GdiState& st) {
 void DestroyFont(GdiState& st, FontObject* font) {
   st.fonts.erase(font);
   if (font->size) FT_Done_Size(font->size);
+  for (auto& [face, size] : font->fallbackSizes) FT_Done_Size(size);
   delete font;
 }
 
@@ -179,15 +186,44 @@ bool IsIdentity(const MAT2& m) {
          m.eM21.value == 0 && m.eM21.fract == 0 && m.eM22.value == 1 && m.eM22.fract == 0;
 }
 
+// A character the font's face lacks comes from another installed face at the same scale, as GDI's font
+// linking lends glyphs; the face's missing-glyph shape when no installed face has it.
+FT_UInt FindGlyph(GdiState& st, FontObject* font, char32_t ch, FT_Face* face) {
+  *face = font->face;
+  FT_Activate_Size(font->size);
+  const FT_UInt index = FT_Get_Char_Index(font->face, ch);
+  if (index != 0 || (ch >= 0xE000 && ch <= 0xF8FF)) return index;  // private-use codes have no design
+  fonts::FaceFile other;
+  if (!fonts::FallbackFaceFor(ch, &other)) return 0;
+  FT_Face lender = OpenFace(st, other.file, other.index);
+  if (!lender || lender == font->face) return 0;
+  const FT_UInt lent = FT_Get_Char_Index(lender, ch);
+  if (lent == 0) return 0;
+  auto it = font->fallbackSizes.find(lender);
+  if (it == font->fallbackSizes.end()) {
+    FT_Size size = nullptr;
+    if (FT_New_Size(lender, &size) != 0) return 0;
+    FT_Activate_Size(size);
+    if (FT_Set_Char_Size(lender, font->xSize, font->ySize, 72, 72) != 0) {
+      FT_Done_Size(size);
+      return 0;
+    }
+    it = font->fallbackSizes.emplace(lender, size).first;
+  }
+  FT_Activate_Size(it->second);
+  *face = lender;
+  return lent;
+}
+
 // Rasterises one glyph of `font` into GDI's buffer layout; returns the byte count, 0 for a glyph
 // without ink, or GDI_ERROR.
-DWORD RenderGlyph(FontObject* font, UINT code, UINT format, GLYPHMETRICS* gm, std::vector<uint8_t>* bits) {
+DWORD RenderGlyph(GdiState& st, FontObject* font, UINT code, UINT format, GLYPHMETRICS* gm,
+                  std::vector<uint8_t>* bits) {
   bits->clear();
   char32_t ch = 0;
   if (!SjisCodeToUnicode(code, &ch)) return GDI_ERROR;
-  FT_Face face = font->face;
-  FT_Activate_Size(font->size);
-  const FT_UInt index = FT_Get_Char_Index(face, ch);  // 0: the face's missing-glyph shape
+  FT_Face face = nullptr;
+  const FT_UInt index = FindGlyph(st, font, ch, &face);
   const bool mono = format == GGO_BITMAP;
   const FT_Int32 flags = FT_LOAD_NO_BITMAP |
                          (mono ? (FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT) : FT_LOAD_TARGET_LIGHT);
@@ -210,7 +246,8 @@ DWORD RenderGlyph(FontObject* font, UINT code, UINT format, GLYPHMETRICS* gm, st
   // pixel with ink (FreeType's bitmap may have a fringe that rounds to level 0).
   const size_t width = bm.width, rows = bm.rows;
   const ptrdiff_t srcPitch = bm.pitch;
-  const unsigned char* top = srcPitch >= 0 ? bm.buffer : bm.buffer + static_cast<ptrdiff_t>(rows - 1) * -srcPitch;
+  const unsigned char* top =
+      srcPitch >= 0 ? bm.buffer : bm.buffer + static_cast<ptrdiff_t>(rows - 1) * -srcPitch;
   const unsigned grays = bm.num_grays > 1 ? bm.num_grays - 1u : 255u;
   std::vector<uint8_t> pixels(width * rows);
   size_t left = width, right = 0, upper = rows, lower = 0;
@@ -306,7 +343,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
   GdiState& st = State();
   std::lock_guard<std::mutex> guard(st.lock);
   auto* font = static_cast<FontObject*>(object);
-  if (!hdc || !st.dcs.count(hdc) || !object || !st.fonts.count(font)) return nullptr;
+  if (!hdc || !st.dcs.count(hdc) || !object || !st.fonts.count(font) || font->deletePending) return nullptr;
   FontObject* previous = hdc->font;
   if (previous == font) return previous;
   if (!font->stock) ++font->selections;
@@ -334,7 +371,7 @@ DWORD GetGlyphOutlineA(HDC hdc, UINT uChar, UINT uFormat, GLYPHMETRICS* lpgm, DW
   if (!hdc || !st.dcs.count(hdc) || !hdc->font) return GDI_ERROR;
   FontObject* font = hdc->font;
   if (!font->cached || font->cachedCode != uChar || font->cachedFormat != uFormat) {
-    font->cachedResult = RenderGlyph(font, uChar, uFormat, &font->cachedMetrics, &font->cachedBits);
+    font->cachedResult = RenderGlyph(st, font, uChar, uFormat, &font->cachedMetrics, &font->cachedBits);
     font->cached = true;
     font->cachedCode = uChar;
     font->cachedFormat = uFormat;

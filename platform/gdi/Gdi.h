@@ -38,16 +38,19 @@
 // Glyphs. GetGlyphOutlineA takes the character as the DC's font charset writes it, which is always code
 // page 932 here: a byte below 0x100, or a double-byte character as lead byte x 256 + trail byte (a trail
 // byte of 0x5C included). A code that is no character of code page 932 returns GDI_ERROR. A character the
-// face does not have is drawn as the face's missing-glyph shape. Formats:
+// face does not have is lent, at the font's scale, by another installed face that has it (Japanese faces
+// first), as GDI's font linking does; with none, or for a private-use code, it is the face's missing-glyph
+// shape. Formats:
 //   - GGO_GRAY8_BITMAP: one byte per pixel, 65 levels 0..64, each row padded to a multiple of 4 bytes;
 //   - GGO_BITMAP: one bit per pixel, most significant bit first, each row padded to a multiple of 32 bits;
-//   rows run from the top of the black box down. The GLYPHMETRICS are GDI's: black box size,
-//   gmptGlyphOrigin = left edge of the box from the pen position and top edge above the baseline, and the
-//   cell increments (advance, 0). A null buffer or a size of 0 asks for the byte count only; a buffer
-//   smaller than the glyph returns GDI_ERROR without writing it. A glyph without ink (the space) returns
-//   0 with a 1 x 1 box at the origin, as GDI does. Only the identity transform is taken; any other matrix
-//   returns GDI_ERROR. Grey glyphs are hinted vertically (FreeType's light auto-hinter), monochrome ones
-//   in both directions, so strokes land on whole pixels as they do with the hinted system faces.
+//   rows run from the top of the black box down. The GLYPHMETRICS are GDI's: the black box (the smallest
+//   rectangle that holds every pixel with ink), gmptGlyphOrigin = left edge of the box from the pen
+//   position and top edge above the baseline, and the cell increments (advance, 0). A null buffer or a
+//   size of 0 asks for the byte count only; a buffer smaller than the glyph returns GDI_ERROR without
+//   writing it. A glyph without ink (the space) returns 0 with a 1 x 1 box at the origin, as GDI does.
+//   Only the identity transform is taken; any other matrix returns GDI_ERROR. Grey glyphs are hinted
+//   vertically (FreeType's light auto-hinter), monochrome ones in both directions, so strokes land on
+//   whole pixels as they do with the hinted system faces.
 //
 // Handles. HFONT and HDC are checked against the live objects, so a stale or foreign handle fails the call
 // instead of touching freed memory. A font deleted while a DC still holds it is destroyed when it is

@@ -179,6 +179,16 @@ TEST(BoxStretch, HandWorkedMeans) {
     EXPECT_EQ(dst.Get(0, 0), 0xFF000028u);  // (30 + 0.5 x 60) / 1.5 = 40
     EXPECT_EQ(dst.Get(1, 0), 0xFF000050u);  // (0.5 x 60 + 90) / 1.5 = 80
   }
+  {  // The float arithmetic shows: five pixels of blue 3 into three give 3, 3 and 2. The last footprint
+     // is [3.33333325, 5.0): its sum is 5, its area 1.66666675, whose float reciprocal 0.599999964 makes
+     // the mean 2.99999976, truncated to 2.
+    BlitTestSurface src(5, 1, X8R8G8B8), dst(3, 1, A8R8G8B8);
+    for (int x = 0; x < 5; ++x) src.Set(x, 0, 0x00000003);
+    SurfaceStretchCopy(&dst, nullptr, &src, nullptr);
+    EXPECT_EQ(dst.Get(0, 0), 0xFF000003u);
+    EXPECT_EQ(dst.Get(1, 0), 0xFF000003u);
+    EXPECT_EQ(dst.Get(2, 0), 0xFF000002u);
+  }
   {  // A 4x4 block of eight reds 255 and eight 0 gives 127 (127.5 truncated).
     BlitTestSurface src(640, 480, A8R8G8B8), dst(160, 120, A8R8G8B8);
     for (int y = 0; y < 480; ++y)

@@ -5,6 +5,7 @@
 
 #include "BlitReference.h"
 #include "BlitTestSurface.h"
+#include "Graphic/Blit/ZelBlitKernels.h"
 #include "Graphic/Blit/ZelSurfaceConvertCopy.h"
 #include "Graphic/ZelSurfaceBufferMemory.h"
 
@@ -90,7 +91,7 @@ Rec RefDecode(int format, const uint8_t* block, int k) {
   return c;
 }
 
-TEST(DxtDecode, Dxt1FourAndThreeColourModes) {
+void Dxt1FourAndThreeColourModesBody() {
   const int ramp[16] = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3};
   // colour0 > colour1: four colours, all opaque; the thirds of red 255 are 170 and 85.
   auto four = DxtSurface(4, 4, DXT1, ColorBlock(0xF800, 0x0000, Indices(ramp)));
@@ -121,8 +122,14 @@ TEST(DxtDecode, Dxt1FourAndThreeColourModes) {
   EXPECT_EQ(out.Get(2, 0), 0xFF848284u);
   EXPECT_EQ(out.Get(3, 0), 0x00848284u);
 }
+TEST(DxtDecode, Dxt1FourAndThreeColourModes) {
+  Dxt1FourAndThreeColourModesBody();
+  blit::UseBaselineKernelsOnly(true);
+  Dxt1FourAndThreeColourModesBody();
+  blit::UseBaselineKernelsOnly(false);
+}
 
-TEST(DxtDecode, ExplicitAndInterpolatedAlphaWithFourColourBlocks) {
+void ExplicitAndInterpolatedAlphaWithFourColourBlocksBody() {
   const int ramp[16] = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3};
   // colour0 <= colour1 still decodes in four-colour mode outside DXT1: index 3 is opaque, no midpoint.
   const std::vector<uint8_t> colours = ColorBlock(0x001F, 0xF800, Indices(ramp));
@@ -156,11 +163,17 @@ TEST(DxtDecode, ExplicitAndInterpolatedAlphaWithFourColourBlocks) {
     }
   }
 }
+TEST(DxtDecode, ExplicitAndInterpolatedAlphaWithFourColourBlocks) {
+  ExplicitAndInterpolatedAlphaWithFourColourBlocksBody();
+  blit::UseBaselineKernelsOnly(true);
+  ExplicitAndInterpolatedAlphaWithFourColourBlocksBody();
+  blit::UseBaselineKernelsOnly(false);
+}
 
 // Random blocks of every DXT format into every destination format against the independent decoder and
 // the write rule, with a source rectangle inside the picture, random old destination pixels and both
 // destination storage orders.
-TEST(DxtDecode, RandomBlocksIntoEveryFormat) {
+void RandomBlocksIntoEveryFormatBody() {
   std::mt19937 rng(5);
   for (int sf : {DXT1, DXT2, DXT3, DXT4, DXT5}) {
     for (int df : {A8R8G8B8, X8R8G8B8, R8G8B8, A4R4G4B4, R5G6B5, X1R5G5B5, A1R5G5B5, P8_X8R8G8B8}) {
@@ -193,6 +206,12 @@ TEST(DxtDecode, RandomBlocksIntoEveryFormat) {
     }
   }
 }
+TEST(DxtDecode, RandomBlocksIntoEveryFormat) {
+  RandomBlocksIntoEveryFormatBody();
+  blit::UseBaselineKernelsOnly(true);
+  RandomBlocksIntoEveryFormatBody();
+  blit::UseBaselineKernelsOnly(false);
+}
 
 // Four solid blocks: 0 and 1 fill the top four rows, 2 and 3 the bottom four, whatever the destination
 // size; the rest of a larger destination is untouched.
@@ -223,7 +242,7 @@ TEST(DxtDecode, BlockLayout) {
 
 // Pictures whose sides are not multiples of 4 hold whole blocks, (w + 3) / 4 in a row: a 6x6 picture has
 // four blocks and a 2x2 picture one, and only the picture's own pixels are written.
-TEST(DxtDecode, PartialBlocksAtTheEdges) {
+void PartialBlocksAtTheEdgesBody() {
   const int zero[16] = {};
   std::vector<uint8_t> blocks;
   const uint16_t solid[4] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
@@ -254,6 +273,12 @@ TEST(DxtDecode, PartialBlocksAtTheEdges) {
   BlitTestSurface fromMemory(6, 6, A8R8G8B8);
   SurfaceConvertCopy(&fromMemory, nullptr, &mem, nullptr);
   EXPECT_EQ(fromMemory.Get(5, 5), colour[3]);
+}
+TEST(DxtDecode, PartialBlocksAtTheEdges) {
+  PartialBlocksAtTheEdgesBody();
+  blit::UseBaselineKernelsOnly(true);
+  PartialBlocksAtTheEdgesBody();
+  blit::UseBaselineKernelsOnly(false);
 }
 
 TEST(DxtDecode, XByteAndBit15KeptFromTheDestination) {

@@ -5,6 +5,7 @@
 
 #include "BlitReference.h"
 #include "BlitTestSurface.h"
+#include "Graphic/Blit/ZelBlitKernels.h"
 #include "Graphic/Blit/ZelSurfaceConvertCopy.h"
 
 using namespace ZelSDK;
@@ -52,7 +53,7 @@ TEST(PointStretch, SampledColumnsAndRows) {
 
 // Every pair on random pixels against the reference sampling and the rules: whole pixels for one format,
 // conversion otherwise, nothing into paletted destinations; rows and columns from both corners.
-TEST(PointStretch, EveryPairMatchesTheRules) {
+void EveryPairMatchesTheRulesBody() {
   std::mt19937 rng(9);
   for (int sf : kPixelFormats) {
     for (int df : kPixelFormats) {
@@ -89,6 +90,12 @@ TEST(PointStretch, EveryPairMatchesTheRules) {
       }
     }
   }
+}
+TEST(PointStretch, EveryPairMatchesTheRules) {
+  EveryPairMatchesTheRulesBody();
+  blit::UseBaselineKernelsOnly(true);
+  EveryPairMatchesTheRulesBody();
+  blit::UseBaselineKernelsOnly(false);
 }
 
 // The destination rectangle keeps its mapping where it reaches outside its surface; a source rectangle

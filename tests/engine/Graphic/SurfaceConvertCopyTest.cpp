@@ -6,6 +6,7 @@
 
 #include "BlitReference.h"
 #include "BlitTestSurface.h"
+#include "Graphic/Blit/ZelBlitKernels.h"
 #include "Graphic/Blit/ZelSurfaceConvertCopy.h"
 #include "Graphic/ZelSurfaceBufferMemory.h"
 
@@ -132,7 +133,7 @@ TEST(SurfaceConvertCopy, HandWorkedPairs) {
 // Every pair on random pixels against the reference: rectangles away from the corners, widths that are
 // not multiples of the vector length, both storage orders, random old destination pixels (the X byte and
 // bit 15 rules), nothing written outside the rectangle or past a row.
-TEST(SurfaceConvertCopy, EveryPairMatchesTheRulesOnRandomPixels) {
+void EveryPairMatchesTheRulesOnRandomPixelsBody() {
   std::mt19937 rng(7);
   for (int sf : kPixelFormats) {
     for (int df : kPixelFormats) {
@@ -154,6 +155,12 @@ TEST(SurfaceConvertCopy, EveryPairMatchesTheRulesOnRandomPixels) {
       }
     }
   }
+}
+TEST(SurfaceConvertCopy, EveryPairMatchesTheRulesOnRandomPixels) {
+  EveryPairMatchesTheRulesOnRandomPixelsBody();
+  blit::UseBaselineKernelsOnly(true);
+  EveryPairMatchesTheRulesOnRandomPixelsBody();
+  blit::UseBaselineKernelsOnly(false);
 }
 
 TEST(SurfaceConvertCopy, BottomUpSourceStaysUpright) {

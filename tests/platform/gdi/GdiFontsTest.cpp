@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/Text.h"
+#include "platform/gdi/FontCatalog.h"
 #include "platform/gdi/FontMetrics.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/SjisCode.h"
@@ -376,6 +377,24 @@ TEST(GdiFonts, SecondByteBackslashDrawsTheKanji) {
   EXPECT_GT(hyo.gm.gmBlackBoxX, backslash.gm.gmBlackBoxX);
 }
 
+TEST(GdiFonts, MissingCharactersComeFromAnotherFace) {
+  // ∑ (0x8794) is a character of the code page that the IPA faces do not have.
+  fonts::FaceFile lender;
+  if (!fonts::FallbackFaceFor(U'\u2211', &lender)) GTEST_SKIP() << "no installed face has U+2211";
+  SelectedFont f(24, 12);
+  ASSERT_TRUE(f.ok());
+  const Glyph sum = Fetch(f.dc(), 0x8794, GGO_GRAY8_BITMAP);
+  const Glyph missing = Fetch(f.dc(), 0x7F, GGO_GRAY8_BITMAP);  // DEL: drawn as the missing-glyph shape
+  ExpectTightBitmap(sum, GGO_GRAY8_BITMAP);
+  EXPECT_NE(sum.bits, missing.bits);
+  EXPECT_LE(sum.gm.gmBlackBoxY, 24u) << "lent at the font's scale";
+  // The lent glyph at another size of the same face is scaled as its font is.
+  SelectedFont small(12, 6);
+  const Glyph smallSum = Fetch(small.dc(), 0x8794, GGO_GRAY8_BITMAP);
+  ExpectTightBitmap(smallSum, GGO_GRAY8_BITMAP);
+  EXPECT_NEAR(smallSum.gm.gmBlackBoxY * 2.0, sum.gm.gmBlackBoxY, 2.0);
+}
+
 TEST(GdiFonts, HandlesAreCheckedAndDeletedSafely) {
   HFONT font = MakeFont(16, 8, "ＭＳ ゴシック");
   ASSERT_NE(font, nullptr);
@@ -391,6 +410,9 @@ TEST(GdiFonts, HandlesAreCheckedAndDeletedSafely) {
 
   // Deleting a selected font defers until it is selected out; the DC keeps drawing with it meanwhile.
   EXPECT_TRUE(DeleteObject(font));
+  HDC other = CreateCompatibleDC(dc);
+  EXPECT_EQ(SelectObject(other, font), nullptr) << "a deleted font cannot be selected again";
+  EXPECT_TRUE(DeleteDC(other));
   GLYPHMETRICS gm{};
   EXPECT_GT(GetGlyphOutlineA(dc, 'A', GGO_GRAY8_BITMAP, &gm, 0, nullptr, &kIdentity), 0u);
   EXPECT_EQ(SelectObject(dc, stock), font);
