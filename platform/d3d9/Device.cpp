@@ -33,11 +33,17 @@ struct GlShared {
   bool rgb565 = false;
   std::vector<GLuint> deadTextures, deadRenderbuffers;
 
+  Uint32 windowId = 0;
+
   bool OnOwner() const { return std::this_thread::get_id() == owner; }
-  // Makes the context current on the owner thread; false elsewhere or after the device went away.
+  // Whether the window still exists (the window layer may destroy it before the device is released).
+  bool WindowAlive() const { return window && SDL_GetWindowFromID(windowId) == window; }
+  // Makes the context current on the owner thread; false elsewhere, after the device went away or once
+  // its window is gone.
   bool MakeCurrent() {
-    if (!OnOwner() || !alive) return false;
-    if (SDL_GL_GetCurrentContext() != context) SDL_GL_MakeCurrent(window, context);
+    if (!OnOwner() || !alive || !WindowAlive()) return false;
+    if (SDL_GL_GetCurrentContext() != context || SDL_GL_GetCurrentWindow() != window)
+      SDL_GL_MakeCurrent(window, context);
     return true;
   }
   void FreeTexture(GLuint name) {
@@ -646,6 +652,7 @@ class Device9 final : public IDirect3DDevice9 {
     sh_ = std::make_shared<GlShared>();
     sh_->owner = std::this_thread::get_id();
     sh_->window = sdl;
+    sh_->windowId = SDL_GetWindowID(sdl);
     sh_->context = ctx;
     sh_->rgb565 = info_.rgb565;
     SDL_GL_MakeCurrent(sdl, ctx);
@@ -1122,11 +1129,16 @@ class Device9 final : public IDirect3DDevice9 {
         sh_->deadTextures.clear();
         sh_->deadRenderbuffers.clear();
       }
-      SDL_GL_MakeCurrent(sh_->window, nullptr);
+      bool windowAlive = sh_->WindowAlive();
+      if (SDL_GL_GetCurrentContext() == sh_->context) SDL_GL_MakeCurrent(windowAlive ? sh_->window : nullptr, nullptr);
       SDL_GL_DeleteContext(sh_->context);
       ClearPresentTarget(sh_->window);
-      if (ownWindow_) SDL_DestroyWindow(sh_->window);
-      else if (SDL_GetWindowFlags(sh_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(sh_->window, 0);
+      if (windowAlive) {
+        if (ownWindow_)
+          SDL_DestroyWindow(sh_->window);
+        else if ((SDL_GetWindowFlags(sh_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP)
+          SDL_SetWindowFullscreen(sh_->window, 0);
+      }
     }
   }
 
