@@ -89,6 +89,12 @@ bool ToGl(D3DFORMAT f, bool rgb565, FormatGl* out) {
   }
 }
 
+// Drops error flags left by earlier calls, so that the next check speaks of the call that follows.
+void ClearGlErrors() {
+  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+}
+
 // Uploads bind on a texture unit of their own, so that the units of the draw stages keep what they hold.
 constexpr GLenum kUploadUnit = GL_TEXTURE0 + 7;
 void BindForUpload(GLuint t) {
@@ -704,6 +710,7 @@ class Device9 final : public IDirect3DDevice9 {
 
   HRESULT Present(const RECT*, const RECT*, HWND, const void*) override {
     if (!sh_->MakeCurrent() || !backBuffer_) return D3DERR_INVALIDCALL;
+    ClearGlErrors();
     DrainDeleted();
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(sh_->window, &dw, &dh);
@@ -1272,6 +1279,7 @@ class Device9 final : public IDirect3DDevice9 {
     pp->BackBufferHeight = h;
     pp->BackBufferCount = std::max(1u, pp->BackBufferCount);
     pp_ = *pp;
+    ClearGlErrors();
     DrainDeleted();
     if (backBuffer_) backBuffer_->Release();
     if (autoDepth_) autoDepth_->Release();
@@ -1386,6 +1394,7 @@ class Device9 final : public IDirect3DDevice9 {
     FvfLayout layout = DecodeFvf(fvf_);
     if (!layout.valid || stride < UINT(layout.size)) return D3DERR_INVALIDCALL;
     if (!BindTargets()) return D3DERR_INVALIDCALL;
+    ClearGlErrors();
     if (glStateDirty_) {
       ApplyState();
       glStateDirty_ = false;
@@ -1443,6 +1452,13 @@ class Device9 final : public IDirect3DDevice9 {
                                    GL_TRIANGLE_FAN};
     GLenum mode = modes[type - 1];
     if (idata) {
+      // Every index must name a vertex of the data handed over.
+      uint64_t vertices = vbytes / stride;
+      for (UINT i = 0; i < n; ++i) {
+        uint64_t index = isize == 4 ? static_cast<const uint32_t*>(idata)[i] : static_cast<const uint16_t*>(idata)[i];
+        if (int64_t(index) + baseVertex < 0 || uint64_t(int64_t(index) + baseVertex) >= vertices)
+          return D3DERR_INVALIDCALL;
+      }
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
       glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ibytes), idata, GL_STREAM_DRAW);
       glDrawElementsBaseVertex(mode, GLsizei(n), isize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr,

@@ -449,6 +449,10 @@ TEST_F(D3D9DeviceTest, BuffersKeepTheirBytesOverDiscardLocksAndDrawIndexed) {
   dev_->SetIndices(ib);
   ASSERT_EQ(dev_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
   EXPECT_EQ(dev_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 20), D3DERR_INVALIDCALL);
+  EXPECT_EQ(dev_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 2, 0, 4, 0, 2), D3DERR_INVALIDCALL);  // past vertex 3
+  const uint16_t wild[3] = {0, 1, 9};
+  EXPECT_EQ(dev_->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, 4, 1, wild, D3DFMT_INDEX16, v, sizeof(TLVertex)),
+            D3DERR_INVALIDCALL);
   std::vector<uint32_t> px = ReadBack();
   EXPECT_EQ(px[7 * 64 + 7], 0xFFFF00FFu);
   EXPECT_EQ(px[8 * 64 + 8], 0xFF000000u);
