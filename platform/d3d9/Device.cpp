@@ -641,7 +641,7 @@ class Device9 final : public IDirect3DDevice9 {
     flags_ = flags;
     hwnd_ = window;
     SDL_Window* sdl = SdlWindowOf(window);
-    SetContextAttributes();
+    ScopedContextAttributes attributes;
     if (!sdl) {
       // No window of ours behind the handle: render off-screen into a hidden window of the device's own.
       sdl = SDL_CreateWindow("device", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16,

@@ -19,7 +19,7 @@ GlInfo g_info;
 
 void Probe(GlInfo& info) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-  SetContextAttributes();
+  ScopedContextAttributes attributes;
   SDL_Window* window = SDL_CreateWindow("probe", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!window) {
@@ -54,14 +54,23 @@ void Probe(GlInfo& info) {
 
 }  // namespace
 
-void SetContextAttributes() {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+namespace {
+// Only the version and the profile: the buffer sizes stay as the window's own visual was chosen with.
+const SDL_GLattr kAttributes[3] = {SDL_GL_CONTEXT_MAJOR_VERSION, SDL_GL_CONTEXT_MINOR_VERSION,
+                                   SDL_GL_CONTEXT_PROFILE_MASK};
+const int kValues[3] = {3, 3, SDL_GL_CONTEXT_PROFILE_CORE};
+}  // namespace
+
+ScopedContextAttributes::ScopedContextAttributes() {
+  for (int i = 0; i < 3; ++i) {
+    saved_[i] = 0;
+    SDL_GL_GetAttribute(kAttributes[i], &saved_[i]);
+    SDL_GL_SetAttribute(kAttributes[i], kValues[i]);
+  }
+}
+
+ScopedContextAttributes::~ScopedContextAttributes() {
+  for (int i = 0; i < 3; ++i) SDL_GL_SetAttribute(kAttributes[i], saved_[i]);
 }
 
 void ReadRendererQuery(GlInfo& info) {
