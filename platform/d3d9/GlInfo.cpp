@@ -80,8 +80,11 @@ void ReadRendererQuery(GlInfo& info) {
   if (!display) return;
   if (!epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_query_renderer")) return;
   unsigned int value = 0;
-  if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_VENDOR_ID_MESA, &value)) info.vendorId = value;
-  if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_DEVICE_ID_MESA, &value)) info.deviceId = value;
+  // 0xFFFFFFFF is the extension's "unknown" (software renderers): reported as 0, as with no extension.
+  if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_VENDOR_ID_MESA, &value) && value != 0xFFFFFFFFu)
+    info.vendorId = value;
+  if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_DEVICE_ID_MESA, &value) && value != 0xFFFFFFFFu)
+    info.deviceId = value;
   if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_VIDEO_MEMORY_MESA, &value))
     info.videoMemoryBytes = uint64_t(value) << 20;
 }
