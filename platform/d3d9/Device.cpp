@@ -1322,9 +1322,9 @@ class Device9 final : public IDirect3DDevice9 {
                                 GL_RENDERBUFFER, rb);
       if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
       targetsDirty_ = false;
-    } else {
-      glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
     }
+    // Otherwise the draw framebuffer is still bound: only the present and copies bind others, and they
+    // mark the targets for binding again.
     return true;
   }
 
@@ -1426,8 +1426,60 @@ class Device9 final : public IDirect3DDevice9 {
       glUniform1i(uPre_, layout.rhw ? 1 : 0);
       uPreValue_ = layout.rhw;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vbytes), vdata, GL_STREAM_DRAW);
+    // Vertices go into a ring in one buffer, written without waiting for draws still using it; the
+    // attribute layout is specified again only when the format or the stride changes.
+    GLint first = 0;
+    if (!Stream(GL_ARRAY_BUFFER, vbo_, vboCapacity_, vboPos_, vdata, vbytes, stride, &first)) return D3DERR_OUTOFVIDEOMEMORY;
+    if (attribFvf_ != fvf_ || attribStride_ != stride) {
+      SetAttributes(layout, stride);
+      attribFvf_ = fvf_;
+      attribStride_ = stride;
+    }
+    static const GLenum modes[] = {GL_POINTS, GL_LINES, GL_LINE_STRIP, GL_TRIANGLES, GL_TRIANGLE_STRIP,
+                                   GL_TRIANGLE_FAN};
+    GLenum mode = modes[type - 1];
+    if (idata) {
+      // Every index must name a vertex of the data handed over.
+      uint64_t vertices = vbytes / stride;
+      for (UINT i = 0; i < n; ++i) {
+        uint64_t index = isize == 4 ? static_cast<const uint32_t*>(idata)[i] : static_cast<const uint16_t*>(idata)[i];
+        if (int64_t(index) + baseVertex < 0 || uint64_t(int64_t(index) + baseVertex) >= vertices)
+          return D3DERR_INVALIDCALL;
+      }
+      GLint firstIndex = 0;
+      if (!Stream(GL_ELEMENT_ARRAY_BUFFER, ibo_, iboCapacity_, iboPos_, idata, ibytes, isize, &firstIndex))
+        return D3DERR_OUTOFVIDEOMEMORY;
+      glDrawElementsBaseVertex(mode, GLsizei(n), isize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                               reinterpret_cast<const void*>(intptr_t(firstIndex) * isize), first + baseVertex);
+    } else {
+      glDrawArrays(mode, first, GLsizei(n));
+    }
+    GLenum err = glGetError();
+    return err == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDCALL;
+  }
+
+  // Copies `bytes` into the ring of `buffer` at a multiple of `unit`; *first is that position in units.
+  static bool Stream(GLenum target, GLuint buffer, size_t& capacity, size_t& pos, const void* data, size_t bytes,
+                     UINT unit, GLint* first) {
+    glBindBuffer(target, buffer);
+    size_t at = (pos + unit - 1) / unit * unit;
+    if (capacity < bytes || at + bytes > capacity) {
+      // Start a fresh store; draws still reading the old one keep it until they are done.
+      capacity = std::max(capacity, std::max<size_t>(bytes * 2, size_t(4) << 20));
+      glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+      at = 0;
+    }
+    void* p = glMapBufferRange(target, GLintptr(at), GLsizeiptr(bytes),
+                               GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (!p) return false;
+    std::memcpy(p, data, bytes);
+    glUnmapBuffer(target);
+    pos = at + bytes;
+    *first = GLint(at / unit);
+    return true;
+  }
+
+  static void SetAttributes(const FvfLayout& layout, UINT stride) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, layout.rhw ? 4 : 3, GL_FLOAT, GL_FALSE, GLsizei(stride), nullptr);
     if (layout.colorOffset >= 0) {
@@ -1448,31 +1500,14 @@ class Device9 final : public IDirect3DDevice9 {
         glVertexAttrib2f(GLuint(2 + t), 0.0f, 0.0f);
       }
     }
-    static const GLenum modes[] = {GL_POINTS, GL_LINES, GL_LINE_STRIP, GL_TRIANGLES, GL_TRIANGLE_STRIP,
-                                   GL_TRIANGLE_FAN};
-    GLenum mode = modes[type - 1];
-    if (idata) {
-      // Every index must name a vertex of the data handed over.
-      uint64_t vertices = vbytes / stride;
-      for (UINT i = 0; i < n; ++i) {
-        uint64_t index = isize == 4 ? static_cast<const uint32_t*>(idata)[i] : static_cast<const uint16_t*>(idata)[i];
-        if (int64_t(index) + baseVertex < 0 || uint64_t(int64_t(index) + baseVertex) >= vertices)
-          return D3DERR_INVALIDCALL;
-      }
-      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ibytes), idata, GL_STREAM_DRAW);
-      glDrawElementsBaseVertex(mode, GLsizei(n), isize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr,
-                               baseVertex);
-    } else {
-      glDrawArrays(mode, 0, GLsizei(n));
-    }
-    GLenum err = glGetError();
-    return err == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDCALL;
   }
 
   std::atomic<ULONG> refs_{1};
   GlInfo info_;
   D3DDISPLAYMODE desktop_;
+  size_t vboCapacity_ = 0, vboPos_ = 0, iboCapacity_ = 0, iboPos_ = 0;
+  DWORD attribFvf_ = 0xFFFFFFFFu;
+  UINT attribStride_ = 0;
   Shared sh_;
   HWND hwnd_ = nullptr;
   DWORD flags_ = 0;
