@@ -23,6 +23,8 @@ const EditionProfile kSecond = {
     /* data-file log lines */ 87, 66, 442, 473, 474,
     /* glyphCacheSize */ 200,
     /* raiseGlyphTopToCell */ true,
+    /* imeHasDetach */ true,
+    /* guiFocusedHitTestFirst */ true,
 };
 
 const EditionProfile kFirst = {
@@ -38,6 +40,8 @@ const EditionProfile kFirst = {
     /* data-file log lines */ 80, 64, 435, 466, 467,
     /* glyphCacheSize */ 100,
     /* raiseGlyphTopToCell */ false,
+    /* imeHasDetach */ false,
+    /* guiFocusedHitTestFirst */ false,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

@@ -32,6 +32,10 @@ struct EditionProfile {
   // --- fonts
   int glyphCacheSize;             // characters the glyph-texture cache keeps after each presented frame
   bool raiseGlyphTopToCell;       // a glyph reaching above its cell moves down into it (else its top rows are cut)
+
+  // --- input and GUI
+  bool imeHasDetach;              // the IME driver detaches (status window shown again); else Attach closes the IME window
+  bool guiFocusedHitTestFirst;    // the GUI's hit-test walk asks the focused control first and skips it later
 };
 
 const EditionProfile& Edition();
