@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/Auxiliary/Windows/WindowTestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "platform/base/Clock.h"
