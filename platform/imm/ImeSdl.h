@@ -14,6 +14,7 @@
 
 namespace plat {
 
+// Added as an SDL event hook of the window layer by the first ImmGetContext.
 // Returns true when the event was handled here and must not be translated by the window layer.
 // Frees the text of SDL_TEXTEDITING_EXT events.
 bool ImeTranslateSdlEvent(const SDL_Event& event);

@@ -11,6 +11,7 @@
 #include "platform/base/Text.h"
 #include "platform/imm/ImeSdl.h"
 #include "platform/win32/Messages.h"
+#include "platform/win32/SdlEvents.h"
 #include "platform/win32/WindowHandle.h"
 
 namespace plat {
@@ -113,10 +114,17 @@ LONG CopyString(const std::string& s, void* buffer, DWORD length) {
   return static_cast<LONG>(n);
 }
 
+bool g_hooked = false;
+
 }  // namespace
 
 HIMC ImmGetContext(HWND window) {
   if (!window) return nullptr;
+  if (!g_hooked) {
+    // From the first context on, SDL's editing events become the window's IME messages.
+    AddSdlEventHook(&ImeTranslateSdlEvent);
+    g_hooked = true;
+  }
   auto& slot = Contexts()[window];
   if (!slot) {
     slot = std::make_unique<ImeContextObject>();
@@ -183,6 +191,8 @@ LONG ImmGetCompositionStringA(HIMC context, DWORD index, void* buffer, DWORD len
 DWORD ImmGetCandidateListA(HIMC, DWORD, CANDIDATELIST*, DWORD) { return 0; }
 
 void ResetImeState() {
+  RemoveSdlEventHook(&ImeTranslateSdlEvent);
+  g_hooked = false;
   Contexts().clear();
   ImeWindows().clear();
 }
