@@ -104,7 +104,7 @@ int CImageFileDDS::Load(const std::vector<unsigned char>& bytes) {
     return 3;
   }
   pixels_.assign(static_cast<size_t>(pixelBytes), 0);
-  if (size > kHeader) std::memcpy(pixels_.data(), bytes.data() + kHeader, std::min<size_t>(pixels_.size(), size - kHeader));
+  if (!pixels_.empty() && size > kHeader) std::memcpy(pixels_.data(), bytes.data() + kHeader, std::min<size_t>(pixels_.size(), size - kHeader));
   uint8_t* p = pixels_.data();
   const size_t n = pixels_.size();
   switch (fix) {
