@@ -105,12 +105,12 @@ int CImageFileBMP::Load(const std::vector<unsigned char>& bytes) {
 
   const bool topDown = heightField < 0;
   const int64_t height = topDown ? -heightField : heightField;
-  const int64_t pitch = RowPitch(width, bits);
-  if (!ImageSizeAllowed(width, height, pitch * height)) {
+  if (!ImageSidesAllowed(width, height) || !ImageBytesAllowed(RowPitch(width, bits) * height)) {
     WarningLog(SourceLocation(kSource, __LINE__), 0, "BMPの大きさ %lld x %lld は読み込めません",
                static_cast<long long>(width), static_cast<long long>(heightField));
     return 7;
   }
+  const int64_t pitch = RowPitch(width, bits);
   width_ = static_cast<uint32_t>(width);
   height_ = static_cast<int32_t>(height);
   format_ = format;

@@ -98,7 +98,7 @@ int DecodePng(PngReadState* state) {
     } else {
       format = R8G8B8, bits = 24;
     }
-    if (!ImageSizeAllowed(width, height, int64_t{width} * bits / 8 * height)) code = 6;
+    if (!ImageSidesAllowed(width, height) || !ImageBytesAllowed(int64_t{width} * bits / 8 * height)) code = 6;
   }
   if (code != 0) {
     png_destroy_read_struct(&png, &info, nullptr);

@@ -106,11 +106,11 @@ int CImageFilePSD::Load(const std::vector<unsigned char>& bytes) {
     WarningLog(SourceLocation(kSource, __LINE__), 0, "PSDのチャンネル数 %d では画像になりません", channels);
     return 4;
   }
-  const int64_t planeBytes = int64_t{width} * height;
-  if (!ImageSizeAllowed(width, height, planeBytes * planes)) {
+  if (!ImageSidesAllowed(width, height) || !ImageBytesAllowed(int64_t{width} * height * planes)) {
     WarningLog(SourceLocation(kSource, __LINE__), 0, "PSDの大きさ %u x %u は読み込めません", width, height);
     return 6;
   }
+  const int64_t planeBytes = int64_t{width} * height;
   if (size - pos < 2) return truncated("画像データ");
   const int compression = ReadBE16(data + pos);
   pos += 2;
