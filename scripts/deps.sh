@@ -7,7 +7,7 @@ ZEL_PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri netpbm
+  xvfb xauth libgl1-mesa-dri netpbm x11-utils
 )
 
 zel_install_deps() {

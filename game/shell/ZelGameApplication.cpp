@@ -45,12 +45,16 @@ bool CGameApplication::CreateGameWindow(int screenMode) {
   if (m_window.Create(windowed ? kWindowStyle : kFullScreenStyle, ZelSDK::Edition().windowTitle, kScreenWidth,
                       kScreenHeight) != 0)
     return false;
+  const int screenW = plat::GetSystemMetrics(plat::SM_CXSCREEN);
+  const int screenH = plat::GetSystemMetrics(plat::SM_CYSCREEN);
   if (windowed) {
     plat::RECT outer{0, 0, 0, 0};
     plat::GetWindowRect(m_window.GetHandle(), &outer);
-    const int screenW = plat::GetSystemMetrics(plat::SM_CXSCREEN);
-    const int screenH = plat::GetSystemMetrics(plat::SM_CYSCREEN);
     m_window.SetPosition((screenW - (outer.right - outer.left)) / 2, (screenH - (outer.bottom - outer.top)) / 2);
+  } else {
+    // A full-screen start: the pop-up covers the desktop, which stands for the display mode that a
+    // full-screen device would set.
+    plat::SetWindowPos(m_window.GetHandle(), plat::HWND_TOPMOST, 0, 0, screenW, screenH, plat::SWP_FRAMECHANGED);
   }
   // The big icon (program resource 117) is set here once the program has icon pictures of its own.
   m_window.Show();

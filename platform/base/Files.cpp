@@ -156,8 +156,18 @@ PathStatus ResolvePath(const std::string& sjisPath, std::string& hostPath) {
   std::vector<std::string> parts;
   if (!SplitComponents(utf8, parts)) return PathStatus::Refused;
 
-  const std::string cwd = HostCurrentDirectory();
   std::vector<std::string> rest;
+  if (!absolute) {
+    // Fast path: the exact spelling exists below the current directory.
+    std::string exact;
+    for (const std::string& part : parts) exact = Join(exact, part);
+    if (parts.empty()) return PathStatus::Invalid;
+    if (access(exact.c_str(), F_OK) == 0) {
+      hostPath = std::move(exact);
+      return PathStatus::Ok;
+    }
+  }
+  const std::string cwd = HostCurrentDirectory();
   if (absolute) {
     if (cwd.empty()) return PathStatus::Refused;
     if (!StripRoot(parts, cwd, rest)) {
@@ -170,18 +180,15 @@ PathStatus ResolvePath(const std::string& sjisPath, std::string& hostPath) {
       if (!SplitComponents(real.string(), realParts) || !StripRoot(realParts, realCwd.string(), rest))
         return PathStatus::Refused;
     }
+    // Fast path: the exact spelling exists.
+    std::string exact;
+    for (const std::string& part : rest) exact = Join(exact, part);
+    if (rest.empty() || access(Join(cwd, exact).c_str(), F_OK) == 0) {
+      hostPath = rest.empty() ? cwd : Join(cwd, exact);
+      return PathStatus::Ok;
+    }
   } else {
     rest = std::move(parts);
-    if (rest.empty()) return PathStatus::Invalid;
-  }
-
-  // Fast path: the exact spelling exists.
-  std::string exact;
-  for (const std::string& part : rest) exact = Join(exact, part);
-  std::string exactHost = absolute ? Join(cwd, exact) : exact;
-  if (rest.empty() || access(exactHost.c_str(), F_OK) == 0) {
-    hostPath = absolute && rest.empty() ? cwd : exactHost;
-    return PathStatus::Ok;
   }
 
   // Walk the components, matching each one that exists without regard to case.
@@ -212,8 +219,10 @@ bool TranslatePath(const std::string& sjisPath, std::string& hostPath) {
 FILE* OpenFile(const std::string& sjisPath, const char* mode) {
   std::string host;
   if (ResolvePath(sjisPath, host) != PathStatus::Ok) return nullptr;
+  // Only a new name changes the folder's listing (appending to the log happens for every line).
+  const bool creates = (std::strchr(mode, 'w') || std::strchr(mode, 'a')) && access(host.c_str(), F_OK) != 0;
   FILE* file = std::fopen(host.c_str(), mode);
-  if (file && (std::strchr(mode, 'w') || std::strchr(mode, 'a'))) NoteFileCreated(host);
+  if (file && creates) NoteFileCreated(host);
   return file;
 }
 

@@ -11,15 +11,6 @@ namespace {
 constexpr int kChunkFrames = 4096;
 std::atomic<int32_t> g_masterGain{65536};
 
-inline int32_t SampleAt(const Voice& v, uint32_t frame, int channel) {
-  if (v.format.bits == 16) {
-    const uint8_t* p = v.data.data() + static_cast<size_t>(frame) * v.format.Block() + channel * 2;
-    return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
-  }
-  const uint8_t b = v.data[static_cast<size_t>(frame) * v.format.Block() + channel];
-  return (static_cast<int32_t>(b) - 128) * 256;
-}
-
 inline int32_t Lerp(int32_t a, int32_t b, uint32_t frac) {
   return a + static_cast<int32_t>((static_cast<int64_t>(b - a) * frac) >> 16);
 }
@@ -124,23 +115,44 @@ int MixerCore::PlayingCount() {
   return n;
 }
 
-void MixerCore::MixVoice(Voice& v, int32_t* acc, int frames) {
+namespace {
+
+// floor((rem << 16) / 44100) for rem < 44100 as a multiply and a shift: with the multiplier rounded up
+// the error stays below the smallest distance of a non-integer quotient from the next integer.
+constexpr uint64_t kFracMultiplier = ((uint64_t{1} << 48) + kOutputRate - 1) / kOutputRate;
+inline uint32_t FracOf(uint32_t rem) { return static_cast<uint32_t>((rem * kFracMultiplier) >> 32); }
+
+template <bool kSixteen>
+inline int32_t Sample(const uint8_t* frame, int channel) {
+  if constexpr (kSixteen) {
+    const uint8_t* p = frame + channel * 2;
+    return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+  } else {
+    return (static_cast<int32_t>(frame[channel]) - 128) * 256;
+  }
+}
+
+template <bool kSixteen, bool kStereo>
+void MixVoiceAs(Voice& v, int32_t* acc, int frames) {
+  constexpr int block = (kSixteen ? 2 : 1) * (kStereo ? 2 : 1);
   const uint32_t n = v.frames;
   const uint32_t rate = static_cast<uint32_t>(v.format.rate);
-  const bool stereo = v.format.channels == 2;
+  const uint8_t* data = v.data.data();
   const int64_t gain = v.gain;
   for (int i = 0; i < frames; ++i) {
-    int32_t l = SampleAt(v, v.idx, 0);
-    int32_t r = stereo ? SampleAt(v, v.idx, 1) : l;
+    const uint8_t* f0 = data + static_cast<size_t>(v.idx) * block;
+    int32_t l = Sample<kSixteen>(f0, 0);
+    int32_t r = kStereo ? Sample<kSixteen>(f0, 1) : l;
     if (v.rem != 0) {
       // The next frame wraps to the start of a looping buffer; past the end of a one-shot it is silence.
-      const uint32_t frac = static_cast<uint32_t>((static_cast<uint64_t>(v.rem) << 16) / kOutputRate);
+      const uint32_t frac = FracOf(v.rem);
       uint32_t next = v.idx + 1;
       int32_t l1 = 0, r1 = 0;
       if (next < n || v.looping) {
         if (next >= n) next = 0;
-        l1 = SampleAt(v, next, 0);
-        r1 = stereo ? SampleAt(v, next, 1) : l1;
+        const uint8_t* f1 = data + static_cast<size_t>(next) * block;
+        l1 = Sample<kSixteen>(f1, 0);
+        r1 = kStereo ? Sample<kSixteen>(f1, 1) : l1;
       }
       l = Lerp(l, l1, frac);
       r = Lerp(r, r1, frac);
@@ -163,6 +175,17 @@ void MixerCore::MixVoice(Voice& v, int32_t* acc, int frames) {
       }
     }
   }
+}
+
+}  // namespace
+
+void MixerCore::MixVoice(Voice& v, int32_t* acc, int frames) {
+  const bool sixteen = v.format.bits == 16;
+  const bool stereo = v.format.channels == 2;
+  if (sixteen && stereo) MixVoiceAs<true, true>(v, acc, frames);
+  else if (sixteen) MixVoiceAs<true, false>(v, acc, frames);
+  else if (stereo) MixVoiceAs<false, true>(v, acc, frames);
+  else MixVoiceAs<false, false>(v, acc, frames);
 }
 
 void MixerCore::Render(int16_t* out, int frames) {

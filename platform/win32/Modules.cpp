@@ -1,5 +1,7 @@
 #include "platform/win32/Modules.h"
 
+#include "platform/win32/ModulesTesting.h"
+
 #include <dlfcn.h>
 
 #include <cctype>
@@ -18,6 +20,7 @@ struct ModuleObject {
 namespace {
 
 std::mutex g_lock;
+const BuiltinModule* g_extra = nullptr;
 std::vector<ModuleObject*>& Loaded() {
   static std::vector<ModuleObject*> loaded;
   return loaded;
@@ -33,8 +36,9 @@ const BuiltinModule* FindBuiltin(const char* name) {
   // As on Windows, a name without an extension means a DLL.
   const size_t slash = wanted.find_last_of("/\\");
   if (wanted.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) wanted += ".dll";
-  for (const BuiltinModule* m = BuiltinModules(); m && m->name; ++m)
-    if (Lower(m->name) == wanted) return m;
+  for (const BuiltinModule* table : {g_extra, BuiltinModules()})
+    for (const BuiltinModule* m = table; m && m->name; ++m)
+      if (Lower(m->name) == wanted) return m;
   return nullptr;
 }
 
@@ -94,4 +98,14 @@ BOOL FreeLibrary(HMODULE module) {
   return 0;
 }
 
+namespace detail {
+
+void SetExtraBuiltinModules(const BuiltinModule* table) { g_extra = table; }
+
+int LoadedModuleCount() {
+  std::lock_guard<std::mutex> lock(g_lock);
+  return static_cast<int>(Loaded().size());
+}
+
+}  // namespace detail
 }  // namespace plat

@@ -45,7 +45,7 @@ int ReadWholeFile(const std::string& path, std::vector<unsigned char>& out) {
   if (file.Open(path) != 0) return 1;
   int size = file.GetSize();
   if (size < 0) size = 0;
-  out.assign(static_cast<size_t>(size), 0);
+  out.resize(static_cast<size_t>(size));
   int got = size > 0 ? file.Read(out.data(), size) : 0;
   file.Close();
   return got == size ? 0 : 2;

@@ -31,6 +31,8 @@ FILE* CreateTemporary(const std::string& target, std::string& temporary) {
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   struct stat old;
   const bool replacing = stat(target.c_str(), &old) == 0;
+  // What fopen "wb" refuses stays refused: a folder, or a file we may not write.
+  if (replacing && (S_ISDIR(old.st_mode) || access(target.c_str(), W_OK) != 0)) return nullptr;
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = folder + "/." + base + ".tmp" + std::to_string(getpid()) + "-" +
                 std::to_string(g_temporaryCounter.fetch_add(1));
@@ -67,8 +69,9 @@ int CFileWrite::Open(const std::string& path, int mode) {
     if (mode == kCreate) {
       file_ = CreateTemporary(host, temporary_);
     } else {
+      const bool creates = access(host.c_str(), F_OK) != 0;
       file_ = std::fopen(host.c_str(), "ab");
-      if (file_) plat::NoteFileCreated(host);
+      if (file_ && creates) plat::NoteFileCreated(host);
     }
   }
   if (!file_) {

@@ -38,6 +38,7 @@ void CPackFile::Reset() {
   buckets_.clear();
   directory_.reset();
   entryCount_ = 0;
+  fileSize_ = 0;
 }
 
 int CPackFile::Load(const std::string& path) {
@@ -106,6 +107,7 @@ int CPackFile::Load(const std::string& path) {
   directory_ = std::move(directory);
   buckets_ = std::move(buckets);
   entryCount_ = entryCount;
+  fileSize_ = fileSize;
   path_ = path;
   return kPackLoaded;
 }
@@ -123,7 +125,10 @@ int CPackFile::Open(const std::string& name, CFileRead& file) const {
 int CPackFile::OpenEntry(const Entry& entry, CFileRead& file) const {
   const std::string name(entry.name, entry.nameLength);
   if (entry.kind == 0) {
-    if (entry.dataOffset < 0 || entry.unpackedSize < 0) {
+    // A range past the pack's end (a cut-off pack) would hand out bytes that are not there, and a reader
+    // of the whole member would size its buffer by the claimed length: such a member is not found.
+    if (entry.dataOffset < 0 || entry.unpackedSize < 0 ||
+        static_cast<long long>(entry.dataOffset) + entry.unpackedSize > fileSize_) {
       WarningLog(SourceLocation(kSource, __LINE__), 0, "パックファイルのメンバーが不正です %s %s",
                  path_.c_str(), name.c_str());
       return 1;

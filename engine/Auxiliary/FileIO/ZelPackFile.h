@@ -33,7 +33,9 @@ class CPackFile {
   static constexpr int kEntryFixedSize = 24;
 
   int Load(const std::string& path);
-  // 0 found and opened into `file`; 1 not found, no directory loaded, or the member's data is damaged.
+  // 0 found and opened into `file`; 1 not found, no directory loaded, or the member's data is damaged
+  // (an unknown kind, a negative size or offset, data past the pack's end, or zlib data that does not
+  // inflate to exactly the unpacked size), which is logged.
   int Open(const std::string& name, CFileRead& file) const;
 
   // The member hash before the modulo: every byte sign-extended, shifted left by 3 and XORed in.
@@ -60,6 +62,7 @@ class CPackFile {
   std::string path_;
   std::vector<std::vector<Entry>> buckets_;
   int entryCount_ = 0;
+  int fileSize_ = 0;  // of the pack when it was loaded
 };
 
 class CPackFileManager {

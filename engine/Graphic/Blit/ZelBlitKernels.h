@@ -36,4 +36,8 @@ CopyKernel GetCopyKernel(int srcFormat, int dstFormat);
 StretchKernel GetPointStretch(int srcFormat, int dstFormat);
 StretchKernel GetBoxStretch(int srcFormat, int dstFormat);
 
+// The copy and point-stretch kernels come in a baseline build and, where the processor has AVX2, a faster
+// one giving the same bytes. Tests turn the faster one off to check the baseline too.
+void UseBaselineKernelsOnly(bool on);
+
 }  // namespace ZelSDK::blit

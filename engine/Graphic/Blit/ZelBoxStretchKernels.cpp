@@ -3,6 +3,10 @@
 // the normalisation), so results are the same on every build.
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Graphic/Blit/ZelBlitKernels.h"
 #include "Graphic/Blit/ZelPixelTraits.h"
 #include "Graphic/Blit/ZelSurfaceStretchCopy.h"
@@ -10,13 +14,20 @@
 namespace ZelSDK::blit {
 namespace {
 
-// The four channel sums A, R, G, B in one vector; each lane is an independent 32-bit float sum, so the
-// vector adds and multiplies give exactly the per-channel scalar results.
+// The four channel sums in one vector, lanes in the record's byte order B, G, R, A; each lane is an
+// independent 32-bit float sum, so the vector adds and multiplies give exactly the per-channel results.
 typedef float V4 __attribute__((vector_size(16)));
+enum { kLaneB = 0, kLaneG = 1, kLaneR = 2, kLaneA = 3 };
 
 inline V4 Channels(uint32_t c) {
-  return V4{static_cast<float>(c >> 24), static_cast<float>((c >> 16) & 0xFF),
-            static_cast<float>((c >> 8) & 0xFF), static_cast<float>(c & 0xFF)};
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bytes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(c)), zero), zero);
+  return reinterpret_cast<V4>(_mm_cvtepi32_ps(bytes));
+#else
+  return V4{static_cast<float>(c & 0xFF), static_cast<float>((c >> 8) & 0xFF), static_cast<float>((c >> 16) & 0xFF),
+            static_cast<float>(c >> 24)};
+#endif
 }
 
 // Integer part and fraction of a non-negative coordinate.
@@ -45,7 +56,7 @@ inline V4 SampleSpan(const uint8_t* row, float x0, float x1, const uint8_t* pale
   return sum;
 }
 
-inline ChannelSums ToSums(V4 v) { return {v[0], v[1], v[2], v[3]}; }
+inline ChannelSums ToSums(V4 v) { return {v[kLaneA], v[kLaneR], v[kLaneG], v[kLaneB]}; }
 
 // Mean of the footprint [x0, x1) x [y0, y1), cut to the source format, written by the destination's rule.
 template <int S, int D>
@@ -79,12 +90,12 @@ void BoxStretch(const ISurfaceBufferInfo& dst, const ISurfaceBufferInfo& src, co
         for (int r = r0 + 1; r < r1; ++r) s += SampleSpan<S>(src.GetRow(r), x0, x1, a.palette);
       }
       const float k = 1.0f / ((x1 - x0) * (y1 - y0));
-      uint32_t bytes[4];
+      uint32_t record = 0;
       for (int c = 0; c < 4; ++c) {
         const float v = s[c] * k;
-        bytes[c] = v > 255.0f ? 255u : static_cast<uint32_t>(v);
+        record |= (v > 255.0f ? 255u : static_cast<uint32_t>(v)) << (8 * c);
       }
-      const uint32_t record = Px<S>::Cut(MakeChannelRecord(bytes[0], bytes[1], bytes[2], bytes[3]));
+      record = Px<S>::Cut(record);
       Px<D>::Write(d + static_cast<ptrdiff_t>(i) * Px<D>::kBytes, record);
     }
   }

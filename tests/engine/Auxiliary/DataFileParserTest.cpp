@@ -197,8 +197,10 @@ TEST(DataFileParser, PackedFormRoundTripsAndIsCheckedInBothEditions) {
     std::vector<unsigned char> damaged = packed;
     damaged[140] ^= 0x55;
     damaged[141] ^= 0x55;
+    zeltest::CapturedLog log;
     CDataFileParser p;
     EXPECT_EQ(p.Parse(damaged), 1);
+    EXPECT_TRUE(log.Has(kSource, inflateLine, "展開に失敗しました"));
   }
 }
 

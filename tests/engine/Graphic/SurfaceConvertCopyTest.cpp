@@ -6,6 +6,7 @@
 
 #include "BlitReference.h"
 #include "BlitTestSurface.h"
+#include "Graphic/Blit/ZelBlitKernels.h"
 #include "Graphic/Blit/ZelSurfaceConvertCopy.h"
 #include "Graphic/ZelSurfaceBufferMemory.h"
 
@@ -132,7 +133,7 @@ TEST(SurfaceConvertCopy, HandWorkedPairs) {
 // Every pair on random pixels against the reference: rectangles away from the corners, widths that are
 // not multiples of the vector length, both storage orders, random old destination pixels (the X byte and
 // bit 15 rules), nothing written outside the rectangle or past a row.
-TEST(SurfaceConvertCopy, EveryPairMatchesTheRulesOnRandomPixels) {
+void EveryPairMatchesTheRulesOnRandomPixelsBody() {
   std::mt19937 rng(7);
   for (int sf : kPixelFormats) {
     for (int df : kPixelFormats) {
@@ -154,6 +155,12 @@ TEST(SurfaceConvertCopy, EveryPairMatchesTheRulesOnRandomPixels) {
       }
     }
   }
+}
+TEST(SurfaceConvertCopy, EveryPairMatchesTheRulesOnRandomPixels) {
+  EveryPairMatchesTheRulesOnRandomPixelsBody();
+  blit::UseBaselineKernelsOnly(true);
+  EveryPairMatchesTheRulesOnRandomPixelsBody();
+  blit::UseBaselineKernelsOnly(false);
 }
 
 TEST(SurfaceConvertCopy, BottomUpSourceStaysUpright) {
@@ -200,6 +207,9 @@ TEST(SurfaceConvertCopy, RequestsThatCopyNothing) {
       {A8R8G8B8, 4, 4, A8R8G8B8, 4, 4, &negative, &negative, false},
       {A8R8G8B8, 4, 4, R5G6B5, 8, 8, &outside, &outside, false},  // stretch path, both outside
       {A8R8G8B8, 0, 0, A8R8G8B8, 4, 4, nullptr, nullptr, false},   // source of size 0
+      {A8R8G8B8, 4, 4, A8R8G8B8, 0, 0, nullptr, nullptr, false},   // destination of size 0
+      {A8R8G8B8, 4, 4, A8R8G8B8, 0, 0, nullptr, &outside, false},
+      {A8R8G8B8, 0, 0, A8R8G8B8, 4, 4, &outside, nullptr, false},
       {D16, 4, 4, A8R8G8B8, 4, 4, nullptr, nullptr, false},
       {A8R8G8B8, 4, 4, D16, 4, 4, nullptr, nullptr, false},
       {UNKNOWN, 4, 4, A8R8G8B8, 4, 4, nullptr, nullptr, false},

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,20 +15,6 @@ using namespace ZelSDK;
 using namespace soundtest;
 
 namespace {
-
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(Fixture(name), std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Copies a fixture into the current folder, where the engine's reader finds it by a relative name.
-std::string Place(const zeltest::TempDir& dir, const std::string& fixture, const std::string& as = "") {
-  const std::string name = as.empty() ? fixture : as;
-  dir.Write(name, ReadFixture(fixture));
-  return name;
-}
 
 std::vector<int16_t> DecodeAll(ISoundDecoder& d, int chunk = 1000) {
   std::vector<int16_t> all;

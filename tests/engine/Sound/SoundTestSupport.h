@@ -3,15 +3,32 @@
 // of the committed sound fixtures.
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Auxiliary/ZelWarningLog.h"
+#include "support/TempDir.h"
 
 namespace soundtest {
 
 inline std::string Fixture(const std::string& name) { return std::string(ZEL_TEST_FIXTURES) + "/sound/" + name; }
+
+inline std::string ReadFixture(const std::string& name) {
+  std::ifstream in(Fixture(name), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Copies a fixture into the current folder, where the engine's reader finds it by a relative name.
+inline std::string Place(const zeltest::TempDir& dir, const std::string& fixture, const std::string& as = "") {
+  const std::string name = as.empty() ? fixture : as;
+  dir.Write(name, ReadFixture(fixture));
+  return name;
+}
 
 // Collects every level-0 log line as "source line message".
 class LogCapture {

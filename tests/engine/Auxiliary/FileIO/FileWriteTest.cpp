@@ -53,6 +53,9 @@ TEST(FileWrite, MissingFolderAndBadModeFailWithTheOpenText) {
   CFileWrite file;
   EXPECT_EQ(file.Open("y.dat", 2), 1);
   EXPECT_TRUE(log.Has(kSource, 58, "ファイルのオープンに失敗 y.dat"));
+  std::filesystem::create_directory(dir.path() / "folder");
+  EXPECT_EQ(WriteWholeFile("folder", "a", 1), 1);
+  EXPECT_TRUE(log.Has(kSource, 58, "ファイルのオープンに失敗 folder"));
   EXPECT_EQ(file.Open("..\\escape.dat", 0), 1);
   EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escape.dat"));
 }

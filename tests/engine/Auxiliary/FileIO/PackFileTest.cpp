@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -204,21 +207,64 @@ TEST_F(PackFileTest, DamagedPacksAreRefusedOrTheirMembersNotFound) {
   EXPECT_EQ(Mount("adv.dat"), kPackBadMagic);
 }
 
-TEST_F(PackFileTest, StoredMemberRunningPastThePackIsLoggedAndReadShort) {
+TEST_F(PackFileTest, StoredMemberRunningPastThePackIsNotFound) {
   std::vector<unsigned char> pack;
-  ASSERT_TRUE(zeltools::BuildPack({{"aa", Bytes("0123456789"), false}}, pack));
-  zeltools::PutInt32(pack, kEntry0 + 12, 15);
+  ASSERT_TRUE(zeltools::BuildPack({{"aa", Bytes("0123456789"), false}, {"bb", Bytes("end"), false}}, pack));
+  // The last member's data ends the file: one byte more than it holds, or a huge size, runs past it.
+  for (int32_t size : {4, 0x7FFFFFF0}) {
+    SCOPED_TRACE(size);
+    std::vector<unsigned char> bad = pack;
+    zeltools::PutInt32(bad, kEntry1 + 12, size);
+    dir_.Write("adv.dat", AsString(bad));
+    ASSERT_EQ(Mount("adv.dat"), 0);
+    zeltest::CapturedLog log;
+    EXPECT_EQ(ReadMember("adv\\bb"), "<missing>");
+    EXPECT_TRUE(log.HasPrefix("パックファイルのメンバーが不正です"));
+    EXPECT_EQ(ReadMember("adv\\aa"), "0123456789");
+  }
+  // A pack cut short after mounting: the member's reader counts only the bytes that are there.
   dir_.Write("adv.dat", AsString(pack));
   ASSERT_EQ(Mount("adv.dat"), 0);
-  zeltest::CapturedLog log;
   CFileRead file;
-  ASSERT_EQ(file.Open("adv\\aa"), 0);
-  EXPECT_TRUE(log.HasPrefix("指定されたファイルサイズが不正です"));
-  EXPECT_EQ(file.GetSize(), 15);
-  char buffer[20];
-  EXPECT_EQ(file.Read(buffer, 15), 10);
-  std::vector<unsigned char> bytes;
-  EXPECT_EQ(ReadWholeFile("adv\\aa", bytes), 2);
+  ASSERT_EQ(file.Open("adv\\bb"), 0);
+  std::filesystem::resize_file(dir_.path() / "adv.dat", pack.size() - 1);
+  char buffer[8];
+  EXPECT_EQ(file.Read(buffer, 3), 2);
+  EXPECT_EQ(std::string(buffer, 2), "en");
+}
+
+}  // namespace
+
+namespace {
+
+// Streams read on their own threads: members and loose files opened from several threads at once share
+// no state but the read-only registry and the translator's listing cache.
+TEST_F(PackFileTest, MembersAndLooseFilesReadFromSeveralThreads) {
+  std::vector<zeltools::PackMember> members;
+  for (int i = 0; i < 50; ++i)
+    members.push_back({"m" + std::to_string(i) + ".txt", Bytes(std::string(100 + i, static_cast<char>('a' + i % 26))),
+                       i % 2 == 0});
+  Write("se.dat", members);
+  for (int i = 0; i < 10; ++i) dir_.Write("Loose/F" + std::to_string(i) + ".TXT", std::to_string(i));
+  ASSERT_EQ(Mount("se.dat"), 0);
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      std::vector<unsigned char> bytes;
+      for (int round = 0; round < 100; ++round) {
+        const int i = (round * 7 + t) % 50;
+        if (ReadWholeFile("se\\M" + std::to_string(i) + ".txt", bytes) != 0 ||
+            AsString(bytes) != std::string(100 + i, static_cast<char>('a' + i % 26)))
+          ++wrong;
+        const int j = (round + t) % 10;
+        if (ReadWholeFile("loose\\f" + std::to_string(j) + ".txt", bytes) != 0 || AsString(bytes) != std::to_string(j))
+          ++wrong;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 }  // namespace
