@@ -129,8 +129,8 @@ int CImageFileBMP::Load(const std::vector<unsigned char>& bytes) {
   // headers) get the rows straight after the palette.
   const size_t rowsStart = pixelOffset >= paletteEnd ? pixelOffset : paletteEnd;
   const size_t rowsBytes = static_cast<size_t>(pitch * height);
-  pixels_.resize(rowsBytes);
   if (rowsStart > size || size - rowsStart < rowsBytes) return 5;
+  pixels_.resize(rowsBytes);
   const unsigned char* rows = data + rowsStart;
   if (!topDown) {
     std::memcpy(pixels_.data(), rows, rowsBytes);

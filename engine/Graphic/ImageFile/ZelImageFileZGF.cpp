@@ -95,6 +95,11 @@ int CImageFileZGF::Load(const std::vector<unsigned char>& bytes) {
                needed);
     return 3;
   }
+  // Deflate packs at most 1032 bytes into one, so a stream too short for the pixels is known at once.
+  if (needed > (bytes.size() - kHeader) * uint64_t{1032}) {
+    WarningLog(SourceLocation(kSource, __LINE__), 0, "ZGFの展開サイズ %zu バイトにはデータが足りません", needed);
+    return 3;
+  }
   std::shared_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[needed]);
   if (!buffer) return 5;
   const int64_t unpacked = InflateStream(data + kHeader, bytes.size() - kHeader, buffer.get(), needed, unpackedSize);

@@ -47,6 +47,8 @@ TEST(ImageFileZGF, HeaderAndStreamMustAgree) {
   const Bytes good = MakeZgf({}).bytes;
   Bytes huge = good;
   Set32LE(huge, 8, 0x10000), Set32LE(huge, 12, 0x10000);
+  Bytes large = good;  // 16384 x 4096 x 4 bytes from a stream of a few bytes
+  Set32LE(large, 8, 16384), Set32LE(large, 12, 4096), Set32LE(large, 24, 16384u * 4096 * 4);
   Bytes damaged = good;
   damaged[128 + 5] ^= 0xFF;
   struct Case {
@@ -67,6 +69,7 @@ TEST(ImageFileZGF, HeaderAndStreamMustAgree) {
       {"0 bits", make([](ZgfSpec& s) { s.bits = 0; }), 4},
       {"zero width", make([](ZgfSpec& s) { s.width = 0; }), 5},
       {"huge", huge, 5},
+      {"large picture, tiny stream", large, 3},
   };
   zeltest::CapturedLog log;
   for (const Case& c : cases) {
