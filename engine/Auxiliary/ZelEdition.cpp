@@ -23,6 +23,12 @@ const EditionProfile kSecond = {
     /* data-file log lines */ 87, 66, 442, 473, 474,
     /* glyphCacheSize */ 200,
     /* raiseGlyphTopToCell */ true,
+    /* systemDataSize */ 259616,
+    /* storyFlagCount */ 210,
+    /* hasCGUnlockMap */ true,
+    /* quickSaveShowsNotice */ true,
+    /* settingsHasSnapshotFix */ true,
+    /* settingsDialogHeight */ 205,
 };
 
 const EditionProfile kFirst = {
@@ -38,6 +44,12 @@ const EditionProfile kFirst = {
     /* data-file log lines */ 80, 64, 435, 466, 467,
     /* glyphCacheSize */ 100,
     /* raiseGlyphTopToCell */ false,
+    /* systemDataSize */ 206560,
+    /* storyFlagCount */ 200,
+    /* hasCGUnlockMap */ false,
+    /* quickSaveShowsNotice */ false,
+    /* settingsHasSnapshotFix */ false,
+    /* settingsDialogHeight */ 197,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

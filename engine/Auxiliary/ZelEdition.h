@@ -32,6 +32,14 @@ struct EditionProfile {
   // --- fonts
   int glyphCacheSize;             // characters the glyph-texture cache keeps after each presented frame
   bool raiseGlyphTopToCell;       // a glyph reaching above its cell moves down into it (else its top rows are cut)
+
+  // --- shell records
+  int systemDataSize;             // bytes of data/system.dat
+  int storyFlagCount;             // story flags of the story record (record = 8 + 4 x flags bytes)
+  bool hasCGUnlockMap;            // shown pictures unlock CG bits
+  bool quickSaveShowsNotice;      // the quick save and quick load show notice banners 1 and 2
+  bool settingsHasSnapshotFix;    // the start-up settings carry the snapshot pixel fix (dialog control 1017)
+  int settingsDialogHeight;       // height of the start-up settings dialog in dialog units
 };
 
 const EditionProfile& Edition();
