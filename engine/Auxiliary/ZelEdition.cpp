@@ -36,6 +36,12 @@ const EditionProfile kSecond = {
     .logFlipFailure = true,
     .imageReaderCount = 6,
     .imageReaderKeys = kImageReadersSecond,
+    .systemDataSize = 259616,
+    .storyFlagCount = 210,
+    .hasCGUnlockMap = true,
+    .quickSaveShowsNotice = true,
+    .settingsHasSnapshotFix = true,
+    .settingsDialogHeight = 205,
 };
 
 const EditionProfile kFirst = {
@@ -60,6 +66,12 @@ const EditionProfile kFirst = {
     .logFlipFailure = false,
     .imageReaderCount = 5,
     .imageReaderKeys = kImageReadersFirst,
+    .systemDataSize = 206560,
+    .storyFlagCount = 200,
+    .hasCGUnlockMap = false,
+    .quickSaveShowsNotice = false,
+    .settingsHasSnapshotFix = false,
+    .settingsDialogHeight = 197,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

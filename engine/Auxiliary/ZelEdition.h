@@ -41,6 +41,14 @@ struct EditionProfile {
   // --- picture readers
   int imageReaderCount;                    // readers the picture-reader factory registers, in this order
   const char* const* imageReaderKeys;
+
+  // --- shell records
+  int systemDataSize;             // bytes of data/system.dat
+  int storyFlagCount;             // story flags of the story record (record = 8 + 4 x flags bytes)
+  bool hasCGUnlockMap;            // shown pictures unlock CG bits
+  bool quickSaveShowsNotice;      // the quick save and quick load show notice banners 1 and 2
+  bool settingsHasSnapshotFix;    // the start-up settings carry the snapshot pixel fix (dialog control 1017)
+  int settingsDialogHeight;       // height of the start-up settings dialog in dialog units
 };
 
 const EditionProfile& Edition();
