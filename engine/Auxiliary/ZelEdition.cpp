@@ -42,6 +42,8 @@ const EditionProfile kSecond = {
     .quickSaveShowsNotice = true,
     .settingsHasSnapshotFix = true,
     .settingsDialogHeight = 205,
+    .imeHasDetach = true,
+    .guiFocusedHitTestFirst = true,
 };
 
 const EditionProfile kFirst = {
@@ -72,6 +74,8 @@ const EditionProfile kFirst = {
     .quickSaveShowsNotice = false,
     .settingsHasSnapshotFix = false,
     .settingsDialogHeight = 197,
+    .imeHasDetach = false,
+    .guiFocusedHitTestFirst = false,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

@@ -49,6 +49,10 @@ struct EditionProfile {
   bool quickSaveShowsNotice;      // the quick save and quick load show notice banners 1 and 2
   bool settingsHasSnapshotFix;    // the start-up settings carry the snapshot pixel fix (dialog control 1017)
   int settingsDialogHeight;       // height of the start-up settings dialog in dialog units
+
+  // --- input and GUI
+  bool imeHasDetach;              // the IME driver detaches (status window shown again); else Attach closes the IME window
+  bool guiFocusedHitTestFirst;    // the GUI's hit-test walk asks the focused control first and skips it later
 };
 
 const EditionProfile& Edition();
