@@ -23,6 +23,7 @@ const EditionProfile kSecond = {
     /* data-file log lines */ 87, 66, 442, 473, 474,
     /* glyphCacheSize */ 200,
     /* raiseGlyphTopToCell */ true,
+    /* sceneCount */ 17,
 };
 
 const EditionProfile kFirst = {
@@ -38,6 +39,7 @@ const EditionProfile kFirst = {
     /* data-file log lines */ 80, 64, 435, 466, 467,
     /* glyphCacheSize */ 100,
     /* raiseGlyphTopToCell */ false,
+    /* sceneCount */ 20,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

@@ -32,6 +32,9 @@ struct EditionProfile {
   // --- fonts
   int glyphCacheSize;             // characters the glyph-texture cache keeps after each presented frame
   bool raiseGlyphTopToCell;       // a glyph reaching above its cell moves down into it (else its top rows are cut)
+
+  // --- scenes
+  int sceneCount;                 // scene ids 1..sceneCount (the game's scene table of the edition)
 };
 
 const EditionProfile& Edition();
