@@ -5,41 +5,63 @@
 namespace ZelSDK {
 namespace {
 
+// Designated initialisers: every setting is named, in the order the struct declares it.
 const char* const kPackNamesSecond[] = {"adv.dat", "bgm.dat",    "script.dat", "se.dat",
                                         "sec.dat", "std.dat",    "system.dat", "voice.dat"};
 const char* const kPackNamesFirst[] = {"adv.dat", "bgm.dat", "script.dat", "se.dat",
                                        "std.dat", "system.dat", "voice.dat"};
 
+const char* const kImageReadersSecond[] = {"bmp", "tga", "zgf", "png", "dds", "psd"};
+const char* const kImageReadersFirst[] = {"bmp", "dds", "zgf", "png", "psd"};
+
 const EditionProfile kSecond = {
-    EditionId::Second,
-    /* windowTitle */ "Vornake体験版２",
-    /* mutexName */ "ZelSDK.Vornake.Demo2",
-    /* packCount */ 8,
-    kPackNamesSecond,
-    /* clearWholeBackBuffer */ true,
-    /* hasNoticeBanner */ true,
-    /* detachImeAtShutdown */ true,
-    /* zlibVersion */ "1.2.2",
-    /* data-file log lines */ 87, 66, 442, 473, 474,
-    /* glyphCacheSize */ 200,
-    /* raiseGlyphTopToCell */ true,
-    /* sceneCount */ 17,
+    .id = EditionId::Second,
+    .windowTitle = "Vornake体験版２",
+    .mutexName = "ZelSDK.Vornake.Demo2",
+    .packCount = 8,
+    .packNames = kPackNamesSecond,
+    .clearWholeBackBuffer = true,
+    .hasNoticeBanner = true,
+    .detachImeAtShutdown = true,
+    .zlibVersion = "1.2.2",
+    .dataLineStringAsNumber = 87,
+    .dataLineNumberAsString = 66,
+    .dataLineOpenFailure = 442,
+    .dataLineInflateFailure = 473,
+    .dataLineSizeMismatch = 474,
+    .glyphCacheSize = 200,
+    .raiseGlyphTopToCell = true,
+    .vsyncCopySwapWithoutFlip = false,
+    .dynamicVertexBuffers = false,
+    .logFlipFailure = true,
+    .imageReaderCount = 6,
+    .imageReaderKeys = kImageReadersSecond,
+    .sceneCount = 17,
 };
 
 const EditionProfile kFirst = {
-    EditionId::First,
-    /* windowTitle */ "Vornake体験版",
-    /* mutexName */ "ZelSDK.Vornake.Demo1",
-    /* packCount */ 7,
-    kPackNamesFirst,
-    /* clearWholeBackBuffer */ false,
-    /* hasNoticeBanner */ false,
-    /* detachImeAtShutdown */ false,
-    /* zlibVersion */ "1.1.4",
-    /* data-file log lines */ 80, 64, 435, 466, 467,
-    /* glyphCacheSize */ 100,
-    /* raiseGlyphTopToCell */ false,
-    /* sceneCount */ 20,
+    .id = EditionId::First,
+    .windowTitle = "Vornake体験版",
+    .mutexName = "ZelSDK.Vornake.Demo1",
+    .packCount = 7,
+    .packNames = kPackNamesFirst,
+    .clearWholeBackBuffer = false,
+    .hasNoticeBanner = false,
+    .detachImeAtShutdown = false,
+    .zlibVersion = "1.1.4",
+    .dataLineStringAsNumber = 80,
+    .dataLineNumberAsString = 64,
+    .dataLineOpenFailure = 435,
+    .dataLineInflateFailure = 466,
+    .dataLineSizeMismatch = 467,
+    .glyphCacheSize = 100,
+    .raiseGlyphTopToCell = false,
+    .vsyncCopySwapWithoutFlip = true,
+    .dynamicVertexBuffers = true,
+    .logFlipFailure = false,
+    .imageReaderCount = 5,
+    .imageReaderKeys = kImageReadersFirst,
+    .sceneCount = 20,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

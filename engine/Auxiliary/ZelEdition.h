@@ -33,6 +33,15 @@ struct EditionProfile {
   int glyphCacheSize;             // characters the glyph-texture cache keeps after each presented frame
   bool raiseGlyphTopToCell;       // a glyph reaching above its cell moves down into it (else its top rows are cut)
 
+  // --- video card driver
+  bool vsyncCopySwapWithoutFlip;  // full screen with vsync and no flip byte presents with COPY (else DISCARD)
+  bool dynamicVertexBuffers;      // vertex buffers are created with the DYNAMIC usage
+  bool logFlipFailure;            // a failed present is written to the warning log
+
+  // --- picture readers
+  int imageReaderCount;                    // readers the picture-reader factory registers, in this order
+  const char* const* imageReaderKeys;
+
   // --- scenes
   int sceneCount;                 // scene ids 1..sceneCount (the game's scene table of the edition)
 };

@@ -12,7 +12,7 @@
 namespace ZelSDK {
 class CRenderDevice;
 class CDataTag;
-class ISurfaceBuffer;
+class CImageFileBMP;
 }  // namespace ZelSDK
 
 namespace ZelGame {
@@ -56,7 +56,7 @@ class CSceneBase : public ZelSDK::IScene {
     return 0;
   }
   // Draws the current screen reduced into the picture (the slot thumbnail).
-  virtual int RenderThumbnail(ZelSDK::ISurfaceBuffer& picture) {
+  virtual int RenderThumbnail(ZelSDK::CImageFileBMP& picture) {
     (void)picture;
     return 0;
   }

@@ -5,6 +5,7 @@
 #include "Auxiliary/FileIO/ZelFileWrite.h"
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
+#include "Graphic/ImageFile/ZelImageFileBMP.h"
 #include "scene/adv/ZelSceneAdv.h"
 #include "scene/menu/ZelSceneMenuRecords.h"
 #include "shell/ZelGameApplication.h"
@@ -410,7 +411,10 @@ int CSceneManager::StartAdventure(int slot, bool fromResume) {
 int CSceneManager::SaveResume(int slot) {
   CSceneBase* main = m_slots[kMainSlot].get();
   if (!main) return 0;
-  if (m_target) m_target->WriteThumbnail(*main, SlotPath("data/thumb%03d.dat", slot));
+  ZelSDK::CImageFileBMP thumbnail;
+  thumbnail.Create(84, 63, ZelSDK::R8G8B8);
+  main->RenderThumbnail(thumbnail);
+  thumbnail.Save(SlotPath("data/thumb%03d.dat", slot));
   std::vector<unsigned char> bytes;
   main->Save(bytes);
   if (!bytes.empty())

@@ -1,15 +1,12 @@
 #pragma once
 // What the scene manager needs of the render device: a capture of the back buffer for the cross-fade
-// between main scenes, the drawing of that capture, the screen viewport's place in the back buffer, and
-// the slot thumbnail. The render device provides it; tests give a fake.
+// between main scenes, the drawing of that capture, and the screen viewport's place in the back buffer.
+// The render device provides it; tests give a fake.
 #include <cstdint>
-#include <string>
 
 #include "platform/win32/Types.h"
 
 namespace ZelGame {
-
-class CSceneBase;
 
 class ISceneRenderTarget {
  public:
@@ -22,9 +19,6 @@ class ISceneRenderTarget {
   virtual void DrawCapture(int x, int y, const plat::RECT& source, int hotX, int hotY, uint8_t alpha) = 0;
   // The top-left corner of the 640x480 screen viewport inside the back buffer.
   virtual plat::POINT GetScreenViewportOrigin() = 0;
-  // Makes an 84x63 picture in the 24-bit R8G8B8 format, lets the scene draw its thumbnail into it
-  // (RenderThumbnail) and writes it as a BMP file under the path. 0 when written.
-  virtual int WriteThumbnail(CSceneBase& scene, const std::string& path) = 0;
 };
 
 }  // namespace ZelGame

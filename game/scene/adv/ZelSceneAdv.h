@@ -66,7 +66,7 @@ class CSceneAdv : public CSceneBase {
   void Resume() override;
   int Load(ZelSDK::CDataTag& tag) override;
   int Save(std::vector<unsigned char>& bytes) override;
-  int RenderThumbnail(ZelSDK::ISurfaceBuffer& picture) override;
+  int RenderThumbnail(ZelSDK::CImageFileBMP& picture) override;
 
  private:
   std::shared_ptr<CSceneAdvImpl> m_impl;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Auxiliary/ZelEdition.h"
-#include "Graphic/ZelSurfaceBufferMemory.h"
+#include "Graphic/ImageFile/ZelImageFileBMP.h"
 #include "scene/adv/ZelSceneAdv.h"
 #include "scene/menu/ZelSceneMenuRecords.h"
 #include "shell/ZelSceneManager.h"
@@ -48,8 +48,10 @@ class TestScene : public CSceneBase {
     bytes = saved;
     return 0;
   }
-  int RenderThumbnail(ZelSDK::ISurfaceBuffer& picture) override {
-    trace->push_back("thumbnail " + std::to_string(picture.GetWidth()) + "x" + std::to_string(picture.GetHeight()));
+  int RenderThumbnail(ZelSDK::CImageFileBMP& picture) override {
+    trace->push_back("thumbnail " + std::to_string(picture.GetWidth()) + "x" + std::to_string(picture.GetHeight()) +
+                     " format " + std::to_string(picture.GetFormat()));
+    picture.Data()[0] = 0x5A;  // the bottom row's first blue byte
     return 0;
   }
   void Finish(std::shared_ptr<CSceneOutputBase> out) {
@@ -89,20 +91,12 @@ class FakeTarget : public ISceneRenderTarget {
     trace->push_back("capture");
   }
   plat::POINT GetScreenViewportOrigin() override { return origin; }
-  int WriteThumbnail(CSceneBase& scene, const std::string& path) override {
-    ZelSDK::CSurfaceBufferMemory picture;
-    picture.Create(84, 63, 2);
-    scene.RenderThumbnail(picture);
-    thumbnails.push_back(path);
-    return 0;
-  }
   Trace* trace;
   plat::POINT origin{0, 0};
   bool held = false;
   int captures = 0, releases = 0;
   std::vector<plat::RECT> sources;
   std::vector<int> alphas;
-  std::vector<std::string> thumbnails;
 };
 
 class FakeHost : public ISceneManagerHost {
@@ -668,17 +662,20 @@ TEST(SceneManager, SaveResumeWritesTheThumbnailAndOnlyAnAdventureStateAsResumeFi
   zeltest::TempDir dir;
   std::filesystem::create_directory(dir.path() / "data");
   Fixture f;
-  TestScene* title = f.Run(3);
+  f.Run(3);
   f.trace.clear();
   EXPECT_EQ(f.manager.SaveResume(5), 0);
-  EXPECT_EQ(f.target.thumbnails, std::vector<std::string>{"data/thumb005.dat"});
-  EXPECT_EQ(f.trace, Trace{"thumbnail 84x63"});
+  EXPECT_EQ(f.trace, Trace{"thumbnail 84x63 format 2"});
+  // An 84x63 24-bit BMP: 54 header bytes and 63 rows of 252 bytes, bottom row first.
+  const std::string bmp = dir.Read("data/thumb005.dat");
+  ASSERT_EQ(bmp.size(), 15930u);
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  EXPECT_EQ(static_cast<unsigned char>(bmp[54]), 0x5A);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "data/resume005.dat"));
-  (void)title;
 
   TestScene* adv = f.Run(1);
   adv->saved = {'s', 'c', 'e', 'n', 'e'};
   EXPECT_EQ(f.manager.SaveResume(1000), 0);
-  EXPECT_EQ(f.target.thumbnails.back(), "data/thumb1000.dat");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/thumb1000.dat"));
   EXPECT_EQ(dir.Read("data/resume1000.dat"), "scene");
 }

@@ -384,6 +384,17 @@ TEST_F(D3D9DeviceTest, TexturesMadeAndReleasedOnAnotherThreadDrawOnTheDeviceThre
   EXPECT_EQ(dev_->BeginScene(), D3D_OK);  // frees the queued GL name
   EXPECT_EQ(dev_->BeginScene(), D3DERR_INVALIDCALL);
   EXPECT_EQ(dev_->EndScene(), D3D_OK);
+  // A new texture may get the freed name back: it is still bound and drawn.
+  ASSERT_EQ(dev_->CreateTexture(16, 16, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &tex, nullptr), D3D_OK);
+  D3DLOCKED_RECT lr;
+  tex->LockRect(0, &lr, nullptr, 0);
+  for (int i = 0; i < 256; ++i) static_cast<uint32_t*>(lr.pBits)[i] = 0xFF654321;
+  tex->UnlockRect(0);
+  dev_->SetTexture(0, tex);
+  Quad(0, 0, 16, 16, 0xFFFFFFFF, 16, 16);
+  EXPECT_EQ(ReadBack()[3 * 64 + 3], 0xFF654321u);
+  dev_->SetTexture(0, nullptr);
+  tex->Release();
 }
 
 TEST_F(D3D9DeviceTest, BuffersKeepTheirBytesOverDiscardLocksAndDrawIndexed) {
