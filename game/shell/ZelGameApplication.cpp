@@ -10,6 +10,7 @@
 #include "Auxiliary/ZelRandom.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "platform/base/Clock.h"
+#include "platform/win32/Replay.h"
 #include "platform/win32/Window.h"
 #include "shell/ZelPackMount.h"
 
@@ -171,7 +172,10 @@ void CGameApplication::Run() {
   // 17. Initialise the camera here, then start pacing from now.
   m_frameTimer.Reset();
 
-  while (PumpMessages(false)) {
+  for (;;) {
+    // Scripted input of an end-to-end run (nothing otherwise), posted before the pass takes its messages.
+    plat::ReplayFrame(m_window.GetHandle());
+    if (!PumpMessages(false)) break;
     // Update the mouse cursor, then the keyboard, here.
     if (!m_active) {
       plat::Sleep(10);
