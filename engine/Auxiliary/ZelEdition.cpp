@@ -44,6 +44,7 @@ const EditionProfile kSecond = {
     .settingsDialogHeight = 205,
     .imeHasDetach = true,
     .guiFocusedHitTestFirst = true,
+    .sceneCount = 17,
 };
 
 const EditionProfile kFirst = {
@@ -76,6 +77,7 @@ const EditionProfile kFirst = {
     .settingsDialogHeight = 197,
     .imeHasDetach = false,
     .guiFocusedHitTestFirst = false,
+    .sceneCount = 20,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

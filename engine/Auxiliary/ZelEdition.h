@@ -53,6 +53,9 @@ struct EditionProfile {
   // --- input and GUI
   bool imeHasDetach;              // the IME driver detaches (status window shown again); else Attach closes the IME window
   bool guiFocusedHitTestFirst;    // the GUI's hit-test walk asks the focused control first and skips it later
+
+  // --- scenes
+  int sceneCount;                 // scene ids 1..sceneCount (the game's scene table of the edition)
 };
 
 const EditionProfile& Edition();
