@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -257,6 +258,19 @@ TEST_F(BGMPlayer, NegativePositionsCountAsTheStart) {
   EXPECT_EQ(sound.Render(1)[0], RampAt(0));
 }
 
+// Runs `probe` on another thread and tells whether it finished within a generous bound: a probe that
+// needs a lock held by the caller's thread does not.
+template <typename F>
+bool FinishesElsewhere(F probe) {
+  auto done = std::make_shared<std::promise<void>>();
+  auto future = done->get_future();
+  std::thread([done, probe] {
+    probe();
+    done->set_value();
+  }).detach();
+  return future.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+}
+
 // The worker on its own thread, with the streams' refill threads running: every state is waited for
 // with a bound, never timed.
 class BGMPlayerThreaded : public ::testing::Test {
@@ -295,6 +309,32 @@ TEST_F(BGMPlayerThreaded, WorkerRunsPlayFadeStopResumeAndVolume) {
   player.SetMasterFade(0, 5);
   EXPECT_TRUE(WaitFor([&] { return Channels(player) == H(V{"b.wav 0"}); }));
   // The destructor stops the worker and the streams' threads.
+}
+
+// The failure log of a piece is written from inside its load on the worker: the main thread's calls
+// that take the player lock must get through while the load runs.
+TEST_F(BGMPlayerThreaded, LoadsRunOutsideThePlayerLock) {
+  CSoundBGMPlayer player;
+  std::atomic<int> probes{0};
+  std::atomic<bool> allFree{true};
+  SetWarningLogHandler(0, [&](const char*, int, int, const char* message) {
+    if (std::string(message).find("gone.ogg") == std::string::npos) return 0;
+    ++probes;
+    if (!FinishesElsewhere([&] {
+          player.SetMasterFade(100, 0);
+          player.PostMessage(std::make_shared<MessageVOLUME>(6000));
+          (void)player.GetVolume();
+          (void)player.GetChannels();
+        }))
+      allFree = false;
+    return 0;
+  });
+  ASSERT_EQ(player.Start(), 0);
+  player.Play("a.wav", 0, -1);
+  player.Play("gone.ogg", 0, -1);
+  EXPECT_TRUE(WaitFor([&] { return probes.load() > 0 && Channels(player) == H(V{"a.wav 6000"}); }));
+  EXPECT_TRUE(allFree.load());
+  SetWarningLogHandler(0, nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -201,6 +202,59 @@ TEST(VoicePlayerThreaded, WorkerRunsCommandsOnItsThread) {
   EXPECT_TRUE(waitFor([&] { return p.IsIdle(); }));
   EXPECT_EQ(p.GetChannel(0)->GetVolume(), Heard(700));
   // The destructor wakes the idle worker and stops it.
+}
+
+// Runs `probe` on another thread and tells whether it finished within a generous bound.
+template <typename F>
+bool FinishesElsewhere(F probe) {
+  auto done = std::make_shared<std::promise<void>>();
+  auto future = done->get_future();
+  std::thread([done, probe] {
+    probe();
+    done->set_value();
+  }).detach();
+  return future.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+}
+
+// A voice's failure log is written from inside its load on the worker: the level meter answers 0 at
+// once, and IsIdle and posts do not wait for the load.
+TEST(VoicePlayerThreaded, LoadsDoNotHoldTheChannelLock) {
+  ManualSound sound;
+  ASSERT_EQ(sound.result, 0);
+  zeltest::TempDir dir;
+  dir.Write("a.wav", RampWave(44100, 44100, 1));
+  auto waitFor = [](auto done) {
+    for (int i = 0; i < 1000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+  };
+  CSoundChannelPlayer p;
+  std::atomic<int> probes{0};
+  std::atomic<bool> allFree{true}, idle{true};
+  std::atomic<float> level{-1.0f};
+  SetWarningLogHandler(0, [&](const char*, int, int, const char* message) {
+    if (std::string(message).find("gone.wav") == std::string::npos) return 0;
+    ++probes;
+    if (!FinishesElsewhere([&] {
+          level = p.GetLevel(0);
+          idle = p.IsIdle();
+          p.SetVolume(6000);
+        }))
+      allFree = false;
+    return 0;
+  });
+  p.Start(true);
+  p.LoadOne("a.wav");
+  p.Play(0);
+  ASSERT_TRUE(waitFor([&] {
+    auto s = p.GetChannel(0);
+    return s && s->IsPlaying();
+  }));
+  p.LoadOne("gone.wav");
+  EXPECT_TRUE(waitFor([&] { return probes.load() > 0 && p.GetVolume() == 6000 && !p.GetChannel(0); }));
+  EXPECT_TRUE(allFree.load());
+  EXPECT_EQ(level.load(), 0.0f);  // a load runs
+  EXPECT_FALSE(idle.load());      // the old voice still plays while the new one loads
+  SetWarningLogHandler(0, nullptr);
 }
 
 }  // namespace
