@@ -7,11 +7,14 @@
 #include "Auxiliary/FileIO/ZelFileWrite.h"
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelSystemInfo.h"
+#include "Graphic/Windows/DirectGraphic9/ZelVideoCardDriverD3D9.h"
+#include "platform/win32/MessageBox.h"
 #include "Auxiliary/ZelRandom.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "platform/base/Clock.h"
 #include "platform/win32/Replay.h"
 #include "platform/win32/Window.h"
+#include "shell/ZelGameSound.h"
 #include "shell/ZelPackMount.h"
 
 namespace ZelGame {
@@ -137,7 +140,8 @@ void CGameApplication::Run() {
   MountPackArchives();
 
   // 4. Load the system data record here.
-  // 5. Create the Direct3D 9 video card driver here.
+  // 5. The Direct3D 9 video card driver; the dialog loads Direct3D through it and lists the modes.
+  auto videoDriver = std::make_shared<ZelSDK::CVideoCardDriverD3D9>(nullptr);
   // 6. Show the start-up settings dialog here; a result other than 0 releases the driver and returns.
   //    Until then the game starts in window mode (screen mode 2) with frame skip off.
   const int screenMode = 2;
@@ -160,13 +164,21 @@ void CGameApplication::Run() {
   }
   m_screenMode = screenMode;
 
-  // 11. Fill the screen settings and create the render device here.
-  // 12. Create the sound device (44100 Hz, 16 bits, stereo) here; without a sound card show
-  //     "サウンドカードが見つかりませんでした" and return.
+  // 11. Give the driver the window; fill the screen settings and create the render device here.
+  videoDriver->SetWindow(m_window.GetHandle());
+
+  // 12. DirectSound at 44100 Hz, 16 bits, stereo; without a sound card the game ends here.
+  if (CreateGameSoundDevice(m_soundDevice, m_window.GetHandle()) != 0) {
+    plat::MessageBoxA(m_window.GetHandle(), "サウンドカードが見つかりませんでした", nullptr, plat::MB_OK);
+    videoDriver->Release();
+    return;
+  }
   // 13. Load the music table and start the voice player here.
   // 14. Create the input driver, the mouse and the keyboard, and load the cursor here.
-  // 15. Write systeminfo.txt here when the support-file byte is on.
-  // 16. Release the local driver pointer here, then set up the game.
+  // 15. systeminfo.txt when the support-file byte of the system data is on (off until that record
+  //     exists): WriteSystemInfo with the video and sound drivers' capability texts and MakeConfigCaps.
+  // 16. The render device keeps the video card driver; the local pointer goes. Then the game itself.
+  videoDriver.reset();
   InitGame();
 
   // 17. Initialise the camera here, then start pacing from now.
@@ -211,7 +223,9 @@ void CGameApplication::InitGame() {
   // 1. Attach the IME driver here.
   // 2. The scene manager starts with the logo scene.
   m_sceneManager.Start(this);
-  // 3. Open the mixer volumes; 4. load the save index -- here.
+  // 3. The master volumes (the program's own mixer lines).
+  m_mixerVolume.Open();
+  // 4. Load the save index here.
   // 5. The texture preloader, with its worker only when asynchronous loading is on (a setting of the
   // system data; off until that record exists).
   m_texturePreloader.Start(false);

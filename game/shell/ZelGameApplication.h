@@ -7,6 +7,8 @@
 #include "Auxiliary/Windows/ZelApplication.h"
 #include "Auxiliary/Windows/ZelWindow.h"
 #include "Auxiliary/ZelFrameTimer.h"
+#include "Sound/ZelMixerVolume.h"
+#include "Sound/ZelSoundDevice.h"
 #include "shell/ZelSceneManager.h"
 #include "shell/ZelTexturePreloader.h"
 
@@ -60,6 +62,7 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost {
   void WaitForTexturePreloader();
 
   CSceneManager& GetSceneManager() { return m_sceneManager; }
+  ZelSDK::CMixerVolume& GetMixerVolume() { return m_mixerVolume; }
   CTexturePreloader& GetTexturePreloader() { return m_texturePreloader; }
 
   ZelSDK::CWindow& GetWindow() { return m_window; }
@@ -88,8 +91,10 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost {
   ZelSDK::CWindow m_window;
   // The mouse cursor and the keyboard come here.
   ZelSDK::CFrameTimer m_frameTimer;
-  // The camera, sound device, mixer volumes, voice player, BGM channel, sound-effect slots and IME driver
-  // come here.
+  // The camera comes here.
+  ZelSDK::CSoundDevice m_soundDevice;
+  ZelSDK::CMixerVolume m_mixerVolume;
+  // The voice player, BGM channel, sound-effect slots and IME driver come here.
   CTexturePreloader m_texturePreloader;
   // The CG unlock map comes here.
   bool m_pacing = false;

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "platform/base/Clock.h"
+#include "platform/win32/MessageBox.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/Window.h"
 #include "platform/win32/WindowHandle.h"
@@ -210,6 +212,9 @@ TEST(GameApplication, SystemCommandsAndOtherHandlers) {
   EXPECT_FALSE(app.OnNcLButtonDblClk(Message(plat::WM_NCLBUTTONDBLCLK, plat::HTCAPTION)));
   EXPECT_TRUE(app.OnNcLButtonDblClk(Message(plat::WM_NCLBUTTONDBLCLK, 1)));
   EXPECT_FALSE(app.OnClose(Message(plat::WM_CLOSE, 0)));  // the window stays
+  EXPECT_EQ(app.GetSceneManager().GetState(), 3);          // the game end opens over everything
+  app.GetSceneManager().Update();                           // it does not exist yet: closed at once
+  EXPECT_EQ(app.GetSceneManager().GetState(), 1);
 
   EXPECT_TRUE(app.OnActivateApp(Message(plat::WM_ACTIVATEAPP, 0)));
   EXPECT_FALSE(app.IsActive());
@@ -223,4 +228,86 @@ TEST(GameApplication, SystemCommandsAndOtherHandlers) {
   EXPECT_EQ(app.SetDisplayMode(2, false), 0);
   EXPECT_EQ(app.GetScreenMode(), 2);
   EXPECT_EQ(app.GetStoredScreenMode(), 2);
+}
+
+TEST(GameApplication, WithoutASoundCardTheGameEndsAfterAMessageBox) {
+  zeltest::TempDir dir;
+  auto context = zeltest::MakeWindowContext();
+  ZEL_REQUIRE_WINDOWS(context);
+  OwnActivationsOnly filter;
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  struct Box {
+    HWND owner;
+    std::string text;
+    bool caption;
+  };
+  std::vector<Box> boxes;
+  plat::SetMessageBoxHook([&](HWND owner, const char* text, const char* caption, UINT) {
+    boxes.push_back({owner, text, caption != nullptr});
+    return plat::IDOK;
+  });
+  ScriptedClock clock;
+  ClockScope scope(&clock);
+  {
+    CGameApplication app;
+    app.Run();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "サウンドカードが見つかりませんでした");
+    EXPECT_FALSE(boxes[0].caption);
+    EXPECT_EQ(boxes[0].owner, app.GetWindow().GetHandle());
+    EXPECT_FALSE(app.IsReady());  // the game was never set up
+    EXPECT_EQ(app.GetFramesDrawn(), 0);
+    EXPECT_TRUE(clock.sleeps.empty());
+  }
+  plat::SetMessageBoxHook(nullptr);
+  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(GameApplication, ConfigCapsSectionAndTheSupportFile) {
+  zeltest::TempDir dir;
+  const std::string caps = CGameApplication::MakeConfigCaps(true, false, true, false, false, true);
+  EXPECT_EQ(caps, "Config Caps" + std::string(64, '-') +
+                      "\r\n"
+                      "IsHardwareTnL    ON\r\n"
+                      "IsMultiBuffering OFF\r\n"
+                      "IsVSyncWait      ON\r\n"
+                      "IsFrameSkip      OFF\r\n"
+                      "Is16BitTextuer   OFF\r\n"
+                      "ExtendScreen     ON\r\n");
+  ASSERT_EQ(CGameApplication::WriteSystemInfo("video\r\n", "sound\r\n", caps), 0);
+  CGameApplication::LogToSystemInfo(".\\shell\\X", 3, 0, "later");
+  const std::string text = dir.Read("systeminfo.txt");
+  EXPECT_EQ(text.rfind("Windows  Caps", 0), 0u);
+  EXPECT_NE(text.find("CPU  Caps"), std::string::npos);
+  const std::string tail = "video\r\nsound\r\n" + caps + "Level 0 Message later .\\shell\\X 3\r\n";
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+TEST(GameApplication, ScreenModeChangesWaitUntilTheTexturePreloaderIsIdle) {
+  struct SlowLoader : ZelGame::CTexturePreloader::ILoader {
+    std::shared_ptr<void> Load(const std::string& name) override {
+      names.push_back(name);
+      return nullptr;
+    }
+    std::vector<std::string> names;
+  } loader;
+  ClockScope scope(nullptr);
+  CGameApplication app;
+  CTexturePreloader& preloader = app.GetTexturePreloader();
+  preloader.SetLoader(&loader);
+  ASSERT_EQ(preloader.Start(true), 0);
+  preloader.RequestLoad("a.png");
+  preloader.RequestLoad("b.png");
+  EXPECT_FALSE(preloader.IsIdle());
+  EXPECT_EQ(app.SetDisplayMode(2, false), 0);  // the mode in use: nothing to wait for
+  EXPECT_FALSE(preloader.IsIdle());
+  EXPECT_EQ(app.SetDisplayMode(2, true), 0);
+  EXPECT_TRUE(preloader.IsIdle());  // both loads and the clear were carried out first
+  EXPECT_EQ(loader.names, (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_EQ(preloader.GetLoadedCount(), 0u);
+  preloader.Stop();
 }
