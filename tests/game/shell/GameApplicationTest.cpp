@@ -16,6 +16,7 @@
 #include "platform/win32/Window.h"
 #include "platform/win32/WindowHandle.h"
 #include "shell/ZelGameApplication.h"
+#include "shell/ZelSettingsDialog.h"
 #include "support/TempDir.h"
 
 using namespace ZelGame;
@@ -54,11 +55,26 @@ class ScriptedClock : public plat::IClock {
   std::vector<std::pair<uint32_t, std::function<void()>>> actions;
 };
 
+// The settings the start-up dialog hands back in these tests: window mode, frame skip off, no support
+// file, no asynchronous loading (the dialog itself is not shown).
+STARTUPSETTINGS g_settings{};
+int AcceptTestSettings(STARTUPSETTINGS& settings, ISettingsDisplayQuery& display) {
+  settings = g_settings;
+  return display.CreateDirect3D() == 0 ? 0 : 1;
+}
+
 struct ClockScope {
-  explicit ClockScope(plat::IClock* c) { plat::SetClock(c); }
+  explicit ClockScope(plat::IClock* c) {
+    plat::SetClock(c);
+    g_settings = STARTUPSETTINGS{};
+    g_settings.vsync = 1;
+    g_settings.screenMode = 2;
+    SetSettingsDialogHook(&AcceptTestSettings);
+  }
   ~ClockScope() {
     plat::SetClock(nullptr);
     ZelSDK::SetWarningLogHandler(0, nullptr);
+    SetSettingsDialogHook(nullptr);
   }
 };
 
@@ -310,4 +326,72 @@ TEST(GameApplication, ScreenModeChangesWaitUntilTheTexturePreloaderIsIdle) {
   EXPECT_EQ(loader.names, (std::vector<std::string>{"a.png", "b.png"}));
   EXPECT_EQ(preloader.GetLoadedCount(), 0u);
   preloader.Stop();
+}
+
+TEST(GameApplication, CancellingTheSettingsDialogEndsBeforeTheWindow) {
+  zeltest::TempDir dir;
+  auto context = zeltest::MakeWindowContext();
+  ZEL_REQUIRE_WINDOWS(context);
+  ScriptedClock clock;
+  ClockScope scope(&clock);
+  SetSettingsDialogHook([](STARTUPSETTINGS&, ISettingsDisplayQuery&) { return 16; });
+  CGameApplication app;
+  app.Run();
+  EXPECT_EQ(app.GetWindow().GetHandle(), nullptr);
+  EXPECT_FALSE(app.IsReady());
+  EXPECT_TRUE(clock.sleeps.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "data/system.dat"));  // nothing saved
+}
+
+TEST(GameApplication, StartUpTakesTheDialogsSettingsAndTheShutdownSavesTheRecords) {
+  for (EditionId edition : {EditionId::Second, EditionId::First}) {
+    SCOPED_TRACE(static_cast<int>(edition));
+    zeltest::TempDir dir;
+    auto context = zeltest::MakeWindowContext();
+    ZEL_REQUIRE_WINDOWS(context);
+    OwnActivationsOnly filter;
+    ScopedEdition scoped(edition);
+    ScriptedClock clock;
+    clock.quitAt = 300;
+    ClockScope scope(&clock);
+    g_settings.supportFile = 1;
+    g_settings.hardwareTnL = 1;
+    g_settings.screenMode = 7;  // a damaged settings file: the game takes the window
+    SetSettingsDialogHook([](STARTUPSETTINGS& settings, ISettingsDisplayQuery& display) {
+      EXPECT_EQ(settings.screenMode, 1);  // the defaults of a missing data/system.dat
+      EXPECT_EQ(settings.frameSkip, 1);
+      // A line logged before the support file is written must survive its writing.
+      ZelSDK::WarningLog(ZelSDK::SourceLocation(".\\shell\\Test", 1), 0, "before the report");
+      return AcceptTestSettings(settings, display);
+    });
+    CGameApplication app;
+    app.Run();
+    EXPECT_TRUE(app.IsPacing());
+    EXPECT_EQ(app.GetScreenMode(), 2);
+    EXPECT_EQ(app.GetStoredScreenMode(), 2);
+    EXPECT_TRUE(app.GetSystemData().GetHardwareTnL());
+    EXPECT_FALSE(app.GetSystemData().GetFrameSkip());
+    EXPECT_TRUE(app.GetMixerVolume().IsOpen());
+    EXPECT_EQ(app.GetSceneManager().GetMainId(), edition == EditionId::Second ? 11 : 14);
+
+    const std::string info = dir.Read("systeminfo.txt");
+    const size_t report = info.find("Windows  Caps");
+    const size_t config = info.find("Config Caps" + std::string(64, '-') + "\r\nIsHardwareTnL    ON\r\n");
+    const size_t held = info.find("Level 0 Message before the report .\\shell\\Test 1\r\n");
+    const size_t logo = info.find("(CSceneLogo)");
+    EXPECT_EQ(report, 0u);
+    ASSERT_NE(config, std::string::npos);
+    ASSERT_NE(held, std::string::npos);
+    ASSERT_NE(logo, std::string::npos);
+    EXPECT_LT(config, held);
+    EXPECT_LT(held, logo);
+
+    // The shutdown wrote the settings record and the save index.
+    const auto size = std::filesystem::file_size(dir.path() / "data/system.dat");
+    EXPECT_EQ(size, edition == EditionId::Second ? 259616u : 206560u);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/comm.dat"));
+    const std::string record = dir.Read("data/system.dat");
+    EXPECT_EQ(record[12], 2);  // the screen mode
+    EXPECT_EQ(record[4], 1);   // hardware T&L
+  }
 }
