@@ -170,24 +170,30 @@ TEST_F(GUIManager, DisabledControlsAreSkippedButDrawn) {
 }
 
 TEST_F(GUIManager, WhileAControlHoldsThePointerNothingElseRuns) {
-  Button a(0, 0), b(100, 0);
-  KeySink sink;
-  manager.Add(1, &a.control);
-  manager.Add(2, &b.control);
-  manager.Add(3, &sink);
+  Button b(100, 0);
+  KeySink holder;
+  holder.hit = true;
+  manager.Add(1, &b.control);
+  manager.Add(2, &holder);
   Frame(5, 5);
-  Frame(5, 5, true);  // a takes the pointer and the focus
-  EXPECT_EQ(manager.GetFocusedControl(), &a.control);
+  Frame(5, 5, true);  // the sink takes the pointer and the focus
+  EXPECT_EQ(manager.GetFocusedControl(), &holder);
   EXPECT_TRUE(manager.IsPointerCaptured());
   const int updatesBefore = b.look->updates;
   Hold('K', true);
+  Type("t");
   Frame(105, 5, true);
   Frame(106, 5, true);
   EXPECT_EQ(b.look->updates, updatesBefore);
-  EXPECT_EQ(sink.updates, 2);  // only the frames before the capture
-  EXPECT_EQ(TakeEvents(), (EventLog{{1, 1}, {1, 2}, {1, 3}}));
+  EXPECT_EQ(holder.updates, 2);  // only the frames before the capture
+  EXPECT_TRUE(holder.keys.empty());
+  EXPECT_TRUE(holder.texts.empty());
+  EXPECT_TRUE(TakeEvents().empty());  // b is never entered
   Frame(106, 5, false);
   EXPECT_FALSE(manager.IsPointerCaptured());
+  Frame(106, 5, false);
+  EXPECT_EQ(holder.keys.size(), 0u);  // held since the capture: no new first frame
+  EXPECT_EQ(holder.updates, 3);
 }
 
 class GUIManagerEditions : public zeltest::GuiTest, public ::testing::WithParamInterface<EditionId> {};

@@ -44,7 +44,8 @@ TEST(GUITextInput, EditsAndTheByteLimit) {
   const std::string letters29(29, 'a');
   const std::vector<Case> cases = {
       {"31 letters keep 30", "", 0, {Typed(std::string(31, 'b'))}, std::string(30, 'b'), 30},
-      {"a double-byte character past the limit is dropped whole", "", 0, {Typed(letters29), Typed("字")}, letters29, 29},
+      {"a double-byte character past the limit is dropped whole", "", 0, {Typed(letters29), Typed("字")},
+       letters29, 29},
       {"Backspace at the start", "abc", 0, {Typed("\b")}, "abc", 0},
       {"Backspace after a double-byte character", "", 0, {Typed("aあ"), Typed("\b")}, "a", 1},
       {"Backspace in the middle", "", 0, {Typed("aあb"), Key(kLeft), Typed("\b")}, "ab", 1},

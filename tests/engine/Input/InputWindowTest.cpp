@@ -13,6 +13,7 @@
 #include "Input/ZelImeDriverWindows.h"
 #include "Input/ZelInputDriverWindowsMSG.h"
 #include "Input/ZelKeyboard.h"
+#include "Input/ZelMouse.h"
 #include "platform/imm/Imm.h"
 #include "platform/win32/WindowHandle.h"
 #include "platform/win32/Messages.h"
@@ -100,4 +101,26 @@ TEST(InputOnAWindow, TypedTextAndCompositionReachTheDrivers) {
   EXPECT_EQ(keyboard.GetInputText(), "今日はいい天気ですね");
   EXPECT_FALSE(keyboard.IsDown(plat::VK_RETURN));
   plat::ResetImeState();
+}
+
+TEST(InputOnAWindow, ThePointerIsReadLiveFromTheDesktop) {
+  auto context = zeltest::MakeWindowContext();
+  ZEL_REQUIRE_WINDOWS(context);
+  CWindow window;
+  ASSERT_EQ(window.Create(0, "pointer", 320, 240), 0);
+  window.Show();
+  RunMessageLoop();
+  CMouse mouse;
+  ASSERT_EQ(mouse.Init(std::make_shared<CInputDriverWindowsMSG>(window.GetHandle())), 0);
+  int wx = 0, wy = 0;
+  SDL_GetWindowPosition(plat::SdlWindowOf(window.GetHandle()), &wx, &wy);
+  // Inside the window, then right of it: the position is not clamped to the client area.
+  for (const plat::POINT client : {plat::POINT{30, 40}, plat::POINT{335, 12}}) {
+    if (SDL_WarpMouseGlobal(wx + client.x, wy + client.y) != 0) GTEST_SKIP() << "the desktop cannot move the pointer";
+    SDL_PumpEvents();
+    mouse.Update();
+    EXPECT_EQ(mouse.GetX(), client.x);
+    EXPECT_EQ(mouse.GetY(), client.y);
+  }
+  EXPECT_FALSE(mouse.IsLeftPressed());
 }

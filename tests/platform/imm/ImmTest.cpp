@@ -95,7 +95,8 @@ TEST_F(Imm, CompositionResultAndCancelBecomeImeMessages) {
 
   // "かんじ" with the cursor after the second character: byte 4 in Shift-JIS.
   EXPECT_TRUE(plat::ImeTranslateSdlEvent(Editing(U8(u8"かんじ"), 2)));
-  EXPECT_EQ(Drain(), (std::vector<Posted>{{plat::WM_IME_STARTCOMPOSITION, 0, 0}, {plat::WM_IME_COMPOSITION, 0, kCompose}}));
+  EXPECT_EQ(Drain(),
+            (std::vector<Posted>{{plat::WM_IME_STARTCOMPOSITION, 0, 0}, {plat::WM_IME_COMPOSITION, 0, kCompose}}));
   EXPECT_EQ(CompositionOf(context), "\x82\xA9\x82\xF1\x82\xB6");
   EXPECT_EQ(plat::ImmGetCompositionStringA(context, plat::GCS_CURSORPOS, nullptr, 0), 4);
 
