@@ -218,12 +218,13 @@ void CGameApplication::Run() {
 
   // 13. Load the music table and start the voice player (threaded with asynchronous loading) here.
 
-  // 14. Keyboard and mouse read the window's messages. The cursor from "system\mouse.txt" (kind 0) comes
-  //     here; the mouse's hot spot is the screen viewport's top-left corner (0, 0 until the render device
-  //     centres the screen in a larger back buffer).
+  // 14. Keyboard and mouse read the window's messages. The cursor's sprite file "system\mouse.txt" is
+  //     loaded here once sprite files exist; cursor kind 0. The mouse's hot spot is the screen viewport's
+  //     top-left corner (0, 0 until the render device centres the screen in a larger back buffer).
   auto input = std::make_shared<ZelSDK::CInputDriverWindowsMSG>(m_window.GetHandle());
   m_mouse.Init(input);
   m_keyboard.Init(input);
+  m_mouse.SetCursorKind(0);
   m_mouse.SetHotspot(0, 0);
 
   // 15. The support file, when asked for: report sections, then the start-up's log lines.
@@ -254,7 +255,7 @@ void CGameApplication::Run() {
     // Scripted input of an end-to-end run (nothing otherwise), posted before the pass takes its messages.
     plat::ReplayFrame(m_window.GetHandle());
     if (!PumpMessages(false)) break;
-    // The mouse cursor (its sprite comes with the cursor), then the keyboard.
+    // The mouse cursor, then the keyboard.
     m_mouse.Update();
     m_keyboard.Update();
     if (!m_active) {

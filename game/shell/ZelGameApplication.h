@@ -10,7 +10,7 @@
 #include "Auxiliary/ZelFrameTimer.h"
 #include "Input/ZelImeDriverWindows.h"
 #include "Input/ZelKeyboard.h"
-#include "Input/ZelMouse.h"
+#include "Input/ZelMouseCursor.h"
 #include "Sound/ZelMixerVolume.h"
 #include "Sound/ZelSoundDevice.h"
 #include "shell/ZelSaveData.h"
@@ -89,7 +89,7 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   CStoryProgress& GetStoryProgress() { return m_storyProgress; }
   CSaveDataIndex& GetSaveIndex() { return m_saveIndex; }
   ZelSDK::CKeyboard& GetKeyboard() { return m_keyboard; }
-  ZelSDK::CMouse& GetMouse() { return m_mouse; }
+  ZelSDK::CMouseCursor& GetMouse() { return m_mouse; }
   ZelSDK::CImeDriverWindows& GetImeDriver() { return m_imeDriver; }
   ZelSDK::CMixerVolume& GetMixerVolume() { return m_mixerVolume; }
   CTexturePreloader& GetTexturePreloader() { return m_texturePreloader; }
@@ -119,8 +119,7 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   // window) when the graphics are wired in; until then the application holds the video card driver.
   std::shared_ptr<ZelSDK::CVideoCardDriverD3D9> m_videoDriver;
   ZelSDK::CWindow m_window;
-  // The mouse state; the sprite cursor over it comes with the mouse cursor.
-  ZelSDK::CMouse m_mouse;
+  ZelSDK::CMouseCursor m_mouse;
   ZelSDK::CKeyboard m_keyboard;
   ZelSDK::CFrameTimer m_frameTimer;
   // The camera comes here.
