@@ -355,8 +355,10 @@ void CGameApplication::ChangeScreenMode(int mode) {
     m_window.SetPosition((screenW - kScreenWidth) / 2, (screenH - kScreenHeight) / 2);
   }
   // Give the mouse the new screen viewport's top-left corner as hot-spot offset here.
-  // The mouse's hot spot follows the new screen viewport here. A mode outside 0..2 changes nothing and
-  // is not stored, so it cannot come back at the next start.
+  // The mouse's hot spot follows the new screen viewport (its top-left corner in the back buffer; 0, 0
+  // until the render device centres the screen). A mode outside 0..2 changes nothing and is not stored,
+  // so it cannot come back at the next start.
+  m_mouse.SetHotspot(0, 0);
   if (mode >= 0 && mode <= 2) m_systemData.SetScreenMode(mode);
   m_ready = true;
   m_frameTimer.Reset();

@@ -17,6 +17,7 @@
 #include "platform/win32/WindowHandle.h"
 #include "shell/ZelGameApplication.h"
 #include "shell/ZelSettingsDialog.h"
+#include "scene/adv/ZelSceneAdv.h"
 #include "support/TempDir.h"
 
 using namespace ZelGame;
@@ -394,4 +395,50 @@ TEST(GameApplication, StartUpTakesTheDialogsSettingsAndTheShutdownSavesTheRecord
     EXPECT_EQ(record[12], 2);  // the screen mode
     EXPECT_EQ(record[4], 1);   // hardware T&L
   }
+}
+
+namespace {
+
+// An adventure scene made for the test: it draws a thumbnail and has a saved state.
+class SavingScene : public CSceneBase {
+ public:
+  int Start(const std::shared_ptr<CSceneInputBase>& in) override {
+    input = in;
+    return 0;
+  }
+  int Save(std::vector<unsigned char>& bytes) override {
+    bytes.assign({'s', 't', 'a', 't', 'e'});
+    return 0;
+  }
+  std::shared_ptr<CSceneInputBase> input;
+};
+
+}  // namespace
+
+TEST(GameApplication, SavingAndLoadingASlotGoThroughTheSceneManager) {
+  zeltest::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "data");
+  ClockScope scope(nullptr);
+  CGameApplication app;
+  CSceneManager& manager = app.GetSceneManager();
+  manager.SetFactory([](int) { return std::make_shared<SavingScene>(); });
+  manager.Start(&app);
+  manager.ChangeScene(1, std::make_shared<CSceneAdvInput>(10), 0);
+  app.GetStoryProgress().SetPosition(10);
+  ASSERT_EQ(app.SaveToSlot(5, "コメント", -1), 0);
+  EXPECT_EQ(std::filesystem::file_size(dir.path() / "data/thumb005.dat"), 15930u);
+  EXPECT_EQ(dir.Read("data/resume005.dat"), "state");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/SaveData005.dat"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/comm.dat"));
+  EXPECT_TRUE(app.GetSaveIndex().Exists(5));
+
+  // Loading the slot restarts the adventure scene from its resume file, cross-fading.
+  ASSERT_EQ(app.LoadGame(5), 0);
+  EXPECT_EQ(manager.GetMainId(), 1);
+  EXPECT_EQ(manager.GetState(), 0);
+  auto* scene = dynamic_cast<SavingScene*>(manager.GetScene(CSceneManager::kMainSlot).get());
+  ASSERT_NE(scene, nullptr);
+  auto input = std::dynamic_pointer_cast<CSceneAdvInput>(scene->input);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->resumePath, "data/resume005.dat");
 }
