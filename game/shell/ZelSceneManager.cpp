@@ -248,6 +248,7 @@ void CSceneManager::OpenOverlay() {
 
 void CSceneManager::OnMainFinished() {
   m_mainHandled = true;
+  if (!m_host) return;  // not started
   std::shared_ptr<CSceneOutputBase> output;
   m_slots[kMainSlot]->GetOutput(output);
   const SceneTable& table = SceneTableOfEdition();

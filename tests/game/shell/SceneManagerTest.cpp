@@ -254,6 +254,12 @@ TEST(SceneManager, SceneDefaultsAndTheWrapperMakeANewImplementationPerStart) {
     EXPECT_TRUE(bytes.empty());
   }
   EXPECT_EQ(Impl::alive, 0);
+  auto made = MakeSceneOf<CSceneWrapper<Impl>>();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Start(nullptr), 0);
+  EXPECT_EQ(Impl::alive, 1);
+  made.reset();
+  EXPECT_EQ(Impl::alive, 0);
 }
 
 TEST(SceneManager, TransitionRules) {
