@@ -63,7 +63,6 @@ struct DialogView::Impl {
 
   IDialogModel& model;
   SDL_Window* window = nullptr;
-  bool videoStarted = false;
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;
@@ -449,8 +448,13 @@ DialogView::~DialogView() { Close(); }
 bool DialogView::Open() {
   Impl& d = *impl_;
   if (d.window) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  d.videoStarted = true;
+  // SDL's video stays up after the dialog: the game's window comes next (and the X libraries SDL loads
+  // stay loaded for the life of the process).
+  static bool videoStarted = false;
+  if (!videoStarted) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    videoStarted = true;
+  }
   const std::string title = SjisToUtf8(d.model.GetCaption());
   d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.width, d.height, 0);
   if (!d.window) {
@@ -483,8 +487,6 @@ void DialogView::Close() {
   d.font = nullptr;
   if (d.window) SDL_DestroyWindow(d.window);
   d.window = nullptr;
-  if (d.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  d.videoStarted = false;
 }
 
 bool DialogView::IsOpen() const { return impl_->window != nullptr; }
