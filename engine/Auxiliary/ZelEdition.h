@@ -33,6 +33,15 @@ struct EditionProfile {
   int glyphCacheSize;             // characters the glyph-texture cache keeps after each presented frame
   bool raiseGlyphTopToCell;       // a glyph reaching above its cell moves down into it (else its top rows are cut)
 
+  // --- video card driver
+  bool vsyncCopySwapWithoutFlip;  // full screen with vsync and no flip byte presents with COPY (else DISCARD)
+  bool dynamicVertexBuffers;      // vertex buffers are created with the DYNAMIC usage
+  bool logFlipFailure;            // a failed present is written to the warning log
+
+  // --- picture readers
+  int imageReaderCount;                    // readers the picture-reader factory registers, in this order
+  const char* const* imageReaderKeys;
+
   // --- shell records
   int systemDataSize;             // bytes of data/system.dat
   int storyFlagCount;             // story flags of the story record (record = 8 + 4 x flags bytes)
@@ -40,6 +49,13 @@ struct EditionProfile {
   bool quickSaveShowsNotice;      // the quick save and quick load show notice banners 1 and 2
   bool settingsHasSnapshotFix;    // the start-up settings carry the snapshot pixel fix (dialog control 1017)
   int settingsDialogHeight;       // height of the start-up settings dialog in dialog units
+
+  // --- input and GUI
+  bool imeHasDetach;              // the IME driver detaches (status window shown again); else Attach closes the IME window
+  bool guiFocusedHitTestFirst;    // the GUI's hit-test walk asks the focused control first and skips it later
+
+  // --- scenes
+  int sceneCount;                 // scene ids 1..sceneCount (the game's scene table of the edition)
 };
 
 const EditionProfile& Edition();

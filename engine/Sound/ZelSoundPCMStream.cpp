@@ -1,5 +1,6 @@
 #include "Sound/ZelSoundPCMStream.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Auxiliary/ZelWarningLog.h"
@@ -75,14 +76,15 @@ void CSoundPCMStream::FillSilence(uint8_t* destination, uint32_t samples) {
 
 void CSoundPCMStream::Decode(uint8_t* destination, uint32_t count) {
   const int frame = Frame();
-  uint32_t n = static_cast<uint32_t>(m_decoder->Read(destination, static_cast<int>(count)));
+  const int first = m_decoder->Read(destination, static_cast<int>(count));
+  uint32_t n = first > 0 ? static_cast<uint32_t>(first) : 0;
   if (n > count) n = count;
   // A loop shorter than the span is read as many times as it takes to fill it.
   while (n < count && m_loop) {
     if (m_decoder->Seek(static_cast<int>(EffectiveLoopStart()), 0) != 0) break;
     const int got = m_decoder->Read(destination + static_cast<size_t>(n) * frame, static_cast<int>(count - n));
     if (got <= 0) break;  // nothing after the loop start: the rest is silence
-    n += static_cast<uint32_t>(got);
+    n += std::min(static_cast<uint32_t>(got), count - n);
   }
   if (n < count) FillSilence(destination + static_cast<size_t>(n) * frame, count - n);
   m_write = (m_write + count) % Ring();

@@ -1,5 +1,8 @@
 #include "shell/WinMain.h"
 
+#include <cstdio>
+#include <memory>
+
 #include "Auxiliary/Windows/ZelApplicationContext.h"
 #include "Auxiliary/Windows/ZelSingleInstanceMutex.h"
 #include "Auxiliary/ZelEdition.h"
@@ -7,14 +10,15 @@
 #include "platform/win32/Window.h"
 #include "shell/ZelGameApplication.h"
 
-#include <memory>
-
 namespace ZelGame {
 
 int WinMain(int, char**) {
   ZelSDK::CSingleInstanceMutex mutex;
   // Another copy holds the name, or the lock cannot be made: end at once, without a window.
-  if (mutex.Create(ZelSDK::Edition().mutexName, true) != 0) {
+  const int held = mutex.Create(ZelSDK::Edition().mutexName, true);
+  if (held != 0) {
+    if (held == 1) std::fprintf(stderr, "the single-instance lock %s cannot be made\n",
+                                plat::MutexLockPath(ZelSDK::Edition().mutexName).c_str());
     mutex.Close();
     return 0;
   }

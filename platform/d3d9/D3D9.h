@@ -13,6 +13,8 @@
 //   the thread that created the device. Any thread may create, lock and release resources; GL names of
 //   objects released elsewhere are freed by the device thread at its next frame call.
 // Objects are reference counted as COM objects are: AddRef / Release, the creator holds one reference.
+#include <functional>
+
 #include "platform/d3d9/D3D9Types.h"
 
 namespace plat {
@@ -152,6 +154,16 @@ bool CanStart();
 void* Lookup(const char* procName);
 // Tests: makes CanStart answer false (as on a machine without OpenGL 3.3), or restores the probe.
 void ForceUnavailableForTests(bool unavailable);
+
+// Maps a point in a window's client coordinates to the back-buffer pixel it shows, through the scaling and
+// letterboxing of the present (desktop full screen shows a 640x480 back buffer on the whole screen).
+// False, with the point unchanged, when no device presents into the window.
+bool MapWindowToBackBuffer(HWND window, int* x, int* y);
+
+// Tests: sees every texture request (size, format, usage) before the device answers it; returning false
+// refuses it as an unsupported request would be. An empty hook removes it.
+using TextureRequestHook = std::function<bool(UINT width, UINT height, D3DFORMAT format, DWORD usage)>;
+void SetTextureRequestHookForTests(TextureRequestHook hook);
 
 // Whether `format` can be a texture (usage 0, managed) or a render-target texture on the stand-in.
 bool IsTextureFormatSupported(D3DFORMAT format, bool renderTarget);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -32,11 +33,17 @@ struct GlShared {
   bool rgb565 = false;
   std::vector<GLuint> deadTextures, deadRenderbuffers;
 
+  Uint32 windowId = 0;
+
   bool OnOwner() const { return std::this_thread::get_id() == owner; }
-  // Makes the context current on the owner thread; false elsewhere or after the device went away.
+  // Whether the window still exists (the window layer may destroy it before the device is released).
+  bool WindowAlive() const { return window && SDL_GetWindowFromID(windowId) == window; }
+  // Makes the context current on the owner thread; false elsewhere, after the device went away or once
+  // its window is gone.
   bool MakeCurrent() {
-    if (!OnOwner() || !alive) return false;
-    if (SDL_GL_GetCurrentContext() != context) SDL_GL_MakeCurrent(window, context);
+    if (!OnOwner() || !alive || !WindowAlive()) return false;
+    if (SDL_GL_GetCurrentContext() != context || SDL_GL_GetCurrentWindow() != window)
+      SDL_GL_MakeCurrent(window, context);
     return true;
   }
   void FreeTexture(GLuint name) {
@@ -49,7 +56,8 @@ struct GlShared {
     std::lock_guard<std::mutex> lock(mu);
     if (alive) deadRenderbuffers.push_back(name);
   }
-  void Drain() {
+  // Frees the queued names; true when any texture went (its name may come back for a new texture).
+  bool Drain() {
     std::vector<GLuint> t, r;
     {
       std::lock_guard<std::mutex> lock(mu);
@@ -58,6 +66,7 @@ struct GlShared {
     }
     if (!t.empty()) glDeleteTextures(GLsizei(t.size()), t.data());
     if (!r.empty()) glDeleteRenderbuffers(GLsizei(r.size()), r.data());
+    return !t.empty();
   }
 };
 using Shared = std::shared_ptr<GlShared>;
@@ -80,11 +89,24 @@ bool ToGl(D3DFORMAT f, bool rgb565, FormatGl* out) {
   }
 }
 
+// Drops error flags left by earlier calls, so that the next check speaks of the call that follows.
+void ClearGlErrors() {
+  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+}
+
+// Uploads bind on a texture unit of their own, so that the units of the draw stages keep what they hold.
+constexpr GLenum kUploadUnit = GL_TEXTURE0 + 7;
+void BindForUpload(GLuint t) {
+  glActiveTexture(kUploadUnit);
+  glBindTexture(GL_TEXTURE_2D, t);
+}
+
 // Makes a texture name with level 0 only, non-mip filtering and the alpha swizzle of formats without alpha.
 GLuint MakeGlTexture(const FormatGl& f, UINT w, UINT h, const void* pixels) {
   GLuint t = 0;
   glGenTextures(1, &t);
-  glBindTexture(GL_TEXTURE_2D, t);
+  BindForUpload(t);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GLint(f.internal), GLsizei(w), GLsizei(h), 0, f.format, f.type, pixels);
@@ -104,6 +126,53 @@ void ReadColor(GlShared& sh, GLuint tex, UINT w, UINT h, void* out) {
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
   glReadPixels(0, 0, GLsizei(w), GLsizei(h), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out);
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+}
+
+std::mutex g_hookMu;
+TextureRequestHook g_textureHook;
+
+bool TextureRequestAllowed(UINT w, UINT h, D3DFORMAT f, DWORD usage) {
+  std::lock_guard<std::mutex> lock(g_hookMu);
+  return !g_textureHook || g_textureHook(w, h, f, usage);
+}
+
+// Where each device presents: its window and back-buffer size, for mapping window points to pixels.
+struct PresentTarget {
+  SDL_Window* window;
+  UINT width, height;
+};
+std::mutex g_presentMu;
+std::vector<PresentTarget> g_presentTargets;
+
+void SetPresentTarget(SDL_Window* window, UINT w, UINT h) {
+  std::lock_guard<std::mutex> lock(g_presentMu);
+  for (auto& t : g_presentTargets)
+    if (t.window == window) {
+      t.width = w;
+      t.height = h;
+      return;
+    }
+  g_presentTargets.push_back({window, w, h});
+}
+void ClearPresentTarget(SDL_Window* window) {
+  std::lock_guard<std::mutex> lock(g_presentMu);
+  for (size_t i = 0; i < g_presentTargets.size(); ++i)
+    if (g_presentTargets[i].window == window) {
+      g_presentTargets.erase(g_presentTargets.begin() + long(i));
+      return;
+    }
+}
+
+// The letterboxed rectangle of a bw x bh picture in a dw x dh area.
+void Letterbox(int dw, int dh, UINT bw, UINT bh, int* x, int* y, int* w, int* h) {
+  *w = dw;
+  *h = int(int64_t(dw) * bh / bw);
+  if (*h > dh) {
+    *h = dh;
+    *w = int(int64_t(dh) * bw / bh);
+  }
+  *x = (dw - *w) / 2;
+  *y = (dh - *h) / 2;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -149,7 +218,7 @@ class ColorLock {
     if (!tex || !sh.MakeCurrent()) return D3DERR_INVALIDCALL;
     if (d.Format == D3DFMT_X8R8G8B8)  // the unused byte reads as opaque when blended against
       for (size_t i = 3; i < staging_.size(); i += 4) staging_[i] = 0xFF;
-    glBindTexture(GL_TEXTURE_2D, tex);
+    BindForUpload(tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(d.Width), GLsizei(d.Height), GL_BGRA,
@@ -319,7 +388,7 @@ class Texture9 final : public IDirect3DTexture9 {
         tex_ = MakeGlTexture(gl_, d.Width, d.Height, cpu_[0].data());
       }
     } else if (!renderTarget_ && dirty_.exchange(false)) {
-      glBindTexture(GL_TEXTURE_2D, tex_);
+      BindForUpload(tex_);
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GLsizei(d.Width), GLsizei(d.Height), gl_.format, gl_.type,
@@ -572,7 +641,7 @@ class Device9 final : public IDirect3DDevice9 {
     flags_ = flags;
     hwnd_ = window;
     SDL_Window* sdl = SdlWindowOf(window);
-    SetContextAttributes();
+    ScopedContextAttributes attributes;
     if (!sdl) {
       // No window of ours behind the handle: render off-screen into a hidden window of the device's own.
       sdl = SDL_CreateWindow("device", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16,
@@ -589,6 +658,7 @@ class Device9 final : public IDirect3DDevice9 {
     sh_ = std::make_shared<GlShared>();
     sh_->owner = std::this_thread::get_id();
     sh_->window = sdl;
+    sh_->windowId = SDL_GetWindowID(sdl);
     sh_->context = ctx;
     sh_->rgb565 = info_.rgb565;
     SDL_GL_MakeCurrent(sdl, ctx);
@@ -640,7 +710,8 @@ class Device9 final : public IDirect3DDevice9 {
 
   HRESULT Present(const RECT*, const RECT*, HWND, const void*) override {
     if (!sh_->MakeCurrent() || !backBuffer_) return D3DERR_INVALIDCALL;
-    sh_->Drain();
+    ClearGlErrors();
+    DrainDeleted();
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(sh_->window, &dw, &dh);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -651,12 +722,8 @@ class Device9 final : public IDirect3DDevice9 {
     UINT bw = backBuffer_->Desc().Width, bh = backBuffer_->Desc().Height;
     if (dw > 0 && dh > 0 && bw > 0 && bh > 0) {
       // Letterboxed: the largest size of the back buffer's aspect that fits the drawable, centred.
-      int w = dw, h = int(int64_t(dw) * bh / bw);
-      if (h > dh) {
-        h = dh;
-        w = int(int64_t(dh) * bw / bh);
-      }
-      int x = (dw - w) / 2, y = (dh - h) / 2;
+      int x, y, w, h;
+      Letterbox(dw, dh, bw, bh, &x, &y, &w, &h);
       bool integral = (w % int(bw) == 0) && (h % int(bh) == 0) && w / int(bw) == h / int(bh);
       glBindFramebuffer(GL_READ_FRAMEBUFFER, sh_->readFbo);
       glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
@@ -685,6 +752,7 @@ class Device9 final : public IDirect3DDevice9 {
     if (!out) return D3DERR_INVALIDCALL;
     *out = nullptr;
     bool rt = usage & D3DUSAGE_RENDERTARGET;
+    if (!TextureRequestAllowed(w, h, fmt, usage)) return D3DERR_NOTAVAILABLE;
     if (w == 0 || h == 0 || w > UINT(info_.maxTextureSize) || h > UINT(info_.maxTextureSize))
       return D3DERR_INVALIDCALL;
     if (rt && pool != D3DPOOL_DEFAULT) return D3DERR_INVALIDCALL;
@@ -803,7 +871,7 @@ class Device9 final : public IDirect3DDevice9 {
   HRESULT BeginScene() override {
     if (inScene_) return D3DERR_INVALIDCALL;
     inScene_ = true;
-    if (sh_->MakeCurrent()) sh_->Drain();
+    if (sh_->MakeCurrent()) DrainDeleted();
     return D3D_OK;
   }
   HRESULT EndScene() override {
@@ -1068,11 +1136,22 @@ class Device9 final : public IDirect3DDevice9 {
         sh_->deadTextures.clear();
         sh_->deadRenderbuffers.clear();
       }
-      SDL_GL_MakeCurrent(sh_->window, nullptr);
+      bool windowAlive = sh_->WindowAlive();
+      if (SDL_GL_GetCurrentContext() == sh_->context) SDL_GL_MakeCurrent(windowAlive ? sh_->window : nullptr, nullptr);
       SDL_GL_DeleteContext(sh_->context);
-      if (ownWindow_) SDL_DestroyWindow(sh_->window);
-      else if (SDL_GetWindowFlags(sh_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(sh_->window, 0);
+      ClearPresentTarget(sh_->window);
+      if (windowAlive) {
+        if (ownWindow_)
+          SDL_DestroyWindow(sh_->window);
+        else if ((SDL_GetWindowFlags(sh_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP)
+          SDL_SetWindowFullscreen(sh_->window, 0);
+      }
     }
+  }
+
+  void DrainDeleted() {
+    if (sh_->Drain())
+      for (auto& b : boundTex_) b = GLuint(-1);  // a freed name may be reused: bind every stage again
   }
 
   template <class T>
@@ -1200,7 +1279,8 @@ class Device9 final : public IDirect3DDevice9 {
     pp->BackBufferHeight = h;
     pp->BackBufferCount = std::max(1u, pp->BackBufferCount);
     pp_ = *pp;
-    sh_->Drain();
+    ClearGlErrors();
+    DrainDeleted();
     if (backBuffer_) backBuffer_->Release();
     if (autoDepth_) autoDepth_->Release();
     autoDepth_ = nullptr;
@@ -1211,6 +1291,7 @@ class Device9 final : public IDirect3DDevice9 {
     Hold<SurfaceBase>(rt_, backBuffer_);
     Hold<SurfaceBase>(ds_, autoDepth_);
     vp_ = {0, 0, w, h, 0.0f, 1.0f};
+    SetPresentTarget(sh_->window, w, h);
     if (!ownWindow_) SDL_SetWindowFullscreen(sh_->window, pp->Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_GL_SetSwapInterval(pp->PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
     // Start from a black, opaque back buffer and a far depth.
@@ -1313,8 +1394,7 @@ class Device9 final : public IDirect3DDevice9 {
     FvfLayout layout = DecodeFvf(fvf_);
     if (!layout.valid || stride < UINT(layout.size)) return D3DERR_INVALIDCALL;
     if (!BindTargets()) return D3DERR_INVALIDCALL;
-    glUseProgram(program_);
-    glBindVertexArray(vao_);
+    ClearGlErrors();
     if (glStateDirty_) {
       ApplyState();
       glStateDirty_ = false;
@@ -1372,6 +1452,13 @@ class Device9 final : public IDirect3DDevice9 {
                                    GL_TRIANGLE_FAN};
     GLenum mode = modes[type - 1];
     if (idata) {
+      // Every index must name a vertex of the data handed over.
+      uint64_t vertices = vbytes / stride;
+      for (UINT i = 0; i < n; ++i) {
+        uint64_t index = isize == 4 ? static_cast<const uint32_t*>(idata)[i] : static_cast<const uint16_t*>(idata)[i];
+        if (int64_t(index) + baseVertex < 0 || uint64_t(int64_t(index) + baseVertex) >= vertices)
+          return D3DERR_INVALIDCALL;
+      }
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
       glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ibytes), idata, GL_STREAM_DRAW);
       glDrawElementsBaseVertex(mode, GLsizei(n), isize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr,
@@ -1426,6 +1513,34 @@ class Device9 final : public IDirect3DDevice9 {
 };
 
 }  // namespace
+
+void SetTextureRequestHookForTests(TextureRequestHook hook) {
+  std::lock_guard<std::mutex> lock(g_hookMu);
+  g_textureHook = std::move(hook);
+}
+
+bool MapWindowToBackBuffer(HWND window, int* px, int* py) {
+  SDL_Window* sdl = SdlWindowOf(window);
+  if (!sdl || !px || !py) return false;
+  UINT bw = 0, bh = 0;
+  {
+    std::lock_guard<std::mutex> lock(g_presentMu);
+    for (auto& t : g_presentTargets)
+      if (t.window == sdl) {
+        bw = t.width;
+        bh = t.height;
+      }
+  }
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(sdl, &ww, &wh);
+  if (!bw || !bh || ww <= 0 || wh <= 0) return false;
+  int x, y, w, h;
+  Letterbox(ww, wh, bw, bh, &x, &y, &w, &h);
+  if (w <= 0 || h <= 0) return false;
+  *px = int(std::floor((double(*px) - x) * bw / w));
+  *py = int(std::floor((double(*py) - y) * bh / h));
+  return true;
+}
 
 FvfLayout DecodeFvf(DWORD fvf) {
   FvfLayout l;

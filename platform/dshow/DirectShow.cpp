@@ -5,6 +5,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/dshow/GraphInternal.h"
+#include "platform/win32/Messages.h"
 
 namespace plat::dshow {
 
@@ -128,7 +129,10 @@ void PostGraphMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     std::lock_guard<std::mutex> lock(g_posterLock);
     poster = g_poster;
   }
-  if (poster) poster(window, message, wParam, lParam);
+  if (poster)
+    poster(window, message, wParam, lParam);
+  else
+    PostMessageA(window, message, wParam, lParam);
 }
 
 // --- text

@@ -288,9 +288,9 @@ class IBasicAudio : public IUnknown {
 // Stands for CoCreateInstance(CLSID_FilterGraph, ..., IID_IGraphBuilder): a new, empty graph.
 HRESULT CreateFilterGraph(IGraphBuilder** graph);
 
-// How a graph's notification message reaches a window. Until the window layer's thread-safe post is
-// installed here, the notification is dropped and the events wait in the queue for GetEvent. The
-// function is called from the graph's streaming thread.
+// How a graph's notification message reaches a window: the window layer's PostMessageA unless a test
+// installs its own (an empty function restores PostMessageA). Called from the graph's streaming thread,
+// after the event is queued.
 using WindowMessagePoster = std::function<void(HWND window, UINT message, WPARAM wParam, LPARAM lParam)>;
 void SetWindowMessagePoster(WindowMessagePoster poster);
 

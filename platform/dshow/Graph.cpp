@@ -46,6 +46,7 @@ constexpr int kMaxDimension = 8192;
 constexpr size_t kVideoAhead = 3;     // decoded pictures kept ready
 constexpr size_t kVideoQueueCap = 48;  // hard limit while the sound needs data further ahead
 constexpr int64_t kMaxWaitUs = 10000;
+constexpr int64_t kLateSoundUs = 40000;  // sound later than this after a dry span is skipped
 
 // --- the file, read through the program's path translator
 
@@ -524,7 +525,6 @@ class FilterGraph final : public IGraphBuilder,
     nextVideoPtsUs_ = targetUs;
     lastVideoEndUs_ = targetUs;
     nextAudioPtsUs_ = AV_NOPTS_VALUE;
-    audioWritten_ = 0;
     audioStarted_ = false;
     audioClockDone_ = false;
     timeUs_ = targetUs;
@@ -549,6 +549,8 @@ class FilterGraph final : public IGraphBuilder,
           positionUs_ = durationUs_.load();
           QueueEvent(EC_COMPLETE, 0, 0);
         }
+        std::lock_guard<std::mutex> lock(audioLock_);
+        if (audioOut_) audioOut_->Stop();
         return;
       }
       int64_t waitUs = kMaxWaitUs;
@@ -583,7 +585,7 @@ class FilterGraph final : public IGraphBuilder,
 
   bool SoundPlayedOut() {
     std::lock_guard<std::mutex> lock(audioLock_);
-    return !audioOut_ || audioOut_->FramesPlayed() >= audioWritten_;
+    return !audioOut_ || audioOut_->FramesPlayed() >= audioOut_->FramesWritten();
   }
 
   // The clock (see the top of the file).
@@ -592,13 +594,14 @@ class FilterGraph final : public IGraphBuilder,
     int64_t wallUs = wallBaseUs_ + static_cast<int64_t>(static_cast<uint32_t>(nowMs - lastWallMs_)) * 1000;
     int64_t t = wallUs;
     if (audioRendered_ && audioStarted_ && !audioClockDone_) {
-      uint64_t played = 0;
+      uint64_t played = 0, written = 0;
       {
         std::lock_guard<std::mutex> lock(audioLock_);
         played = audioOut_->FramesPlayed();
+        written = audioOut_->FramesWritten();
       }
       t = audioBaseUs_ + static_cast<int64_t>(played * 1000000 / static_cast<uint64_t>(audioRate_));
-      if (audioEnd_ && pcm_.size() == pcmStart_ && played >= audioWritten_) audioClockDone_ = true;
+      if (audioEnd_ && pcm_.size() == pcmStart_ && played >= written) audioClockDone_ = true;
     }
     t = std::max(t, timeUs_);
     timeUs_ = t;
@@ -613,7 +616,9 @@ class FilterGraph final : public IGraphBuilder,
       bool needVideo = videoRendered_ && pictures_.size() < kVideoAhead;
       bool needAudio = audioRendered_ && PendingFrames() < static_cast<size_t>(audioRate_ / 4);
       if (!needVideo && !needAudio) break;
+      // Limits for a file whose streams lie far apart (or whose pictures do not decode).
       if (pictures_.size() >= kVideoQueueCap) break;
+      if (audioRendered_ && PendingFrames() > static_cast<size_t>(audioRate_) * 4) break;
       ReadPacket();
     }
   }
@@ -755,8 +760,22 @@ class FilterGraph final : public IGraphBuilder,
       audioStarted_ = true;
       audioBaseUs_ = std::max(pcmPtsUs_, timeUs_);
     }
+    {
+      // Sound whose time has passed (the clock ran before it came, or the output ran dry) is skipped,
+      // so that sound and pictures stay together.
+      uint64_t outWritten = audioOut_->FramesWritten();
+      int64_t writeAtUs = audioBaseUs_ + static_cast<int64_t>(outWritten * 1000000 / static_cast<uint64_t>(audioRate_));
+      if (pcmPtsUs_ + kLateSoundUs < writeAtUs) {
+        size_t late = static_cast<size_t>((writeAtUs - pcmPtsUs_) * audioRate_ / 1000000);
+        late = std::min(late, pending);
+        pcmStart_ += late * static_cast<size_t>(outChannels_);
+        pcmPtsUs_ += static_cast<int64_t>(late) * 1000000 / audioRate_;
+        pending -= late;
+        frames = static_cast<int>(std::min<size_t>(pending, static_cast<size_t>(writable)));
+        if (frames == 0) return;
+      }
+    }
     audioOut_->Write(pcm_.data() + pcmStart_, frames);
-    audioWritten_ += static_cast<uint64_t>(frames);
     pcmStart_ += static_cast<size_t>(frames) * static_cast<size_t>(outChannels_);
     pcmPtsUs_ += static_cast<int64_t>(frames) * 1000000 / audioRate_;
     if (pcmStart_ == pcm_.size()) {
@@ -819,7 +838,6 @@ class FilterGraph final : public IGraphBuilder,
   int64_t nextVideoPtsUs_ = 0;
   int64_t nextAudioPtsUs_ = AV_NOPTS_VALUE;
   int64_t lastVideoEndUs_ = 0;
-  uint64_t audioWritten_ = 0;
   bool audioStarted_ = false, audioClockDone_ = false;
   int64_t audioBaseUs_ = 0;
   int64_t timeUs_ = 0, wallBaseUs_ = 0;
@@ -846,6 +864,9 @@ class FilterGraph final : public IGraphBuilder,
 
 HRESULT CreateFilterGraph(IGraphBuilder** graph) {
   if (!graph) return E_POINTER;
+  // FFmpeg's own notes on damaged data would only clutter the program's output.
+  static std::once_flag quiet;
+  std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });
   *graph = new (std::nothrow) FilterGraph();
   return *graph ? S_OK : E_OUTOFMEMORY;
 }

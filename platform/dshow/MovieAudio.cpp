@@ -12,8 +12,8 @@ std::mutex g_factoryLock;
 MovieAudioOutputFactory g_factory;
 
 // Plays nothing. Like a sound card's buffer, its play position moves at the program clock's pace while it
-// runs, whether or not anything was written; the frames played are never more than were written (sound
-// that arrives after its time counts as played at once).
+// runs, whether or not anything was written: a span with nothing to play counts as silence written and
+// played, and sound written later goes after it.
 class NullMovieAudioOutput : public IMovieAudioOutput {
  public:
   bool Open(int rate, int channels) override {
@@ -49,6 +49,10 @@ class NullMovieAudioOutput : public IMovieAudioOutput {
     Advance();
     return played_;
   }
+  uint64_t FramesWritten() override {
+    Advance();
+    return written_;
+  }
   void SetVolume(int32_t) override {}
 
  private:
@@ -60,7 +64,9 @@ class NullMovieAudioOutput : public IMovieAudioOutput {
     uint64_t scaled = elapsed * static_cast<uint64_t>(rate_) + remainder_;
     remainder_ = scaled % 1000;
     elapsed_ += scaled / 1000;
-    played_ = std::min(written_, elapsed_);
+    // Time that passed with nothing to play counts as silence played, as on a sound card.
+    written_ = std::max(written_, elapsed_);
+    played_ = elapsed_;
   }
 
   int rate_ = 44100;
@@ -88,7 +94,7 @@ std::unique_ptr<IMovieAudioOutput> CreateMovieAudioOutput() {
   if (factory) {
     if (std::unique_ptr<IMovieAudioOutput> output = factory()) return output;
   }
-  return CreateNullMovieAudioOutput();
+  return CreateMixerMovieAudioOutput();
 }
 
 std::unique_ptr<IMovieAudioOutput> CreateNullMovieAudioOutput() { return std::make_unique<NullMovieAudioOutput>(); }

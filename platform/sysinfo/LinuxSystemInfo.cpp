@@ -16,6 +16,7 @@
 #endif
 
 #include "platform/base/Text.h"
+#include "platform/d3d9/GlInfo.h"
 
 namespace plat {
 namespace {
@@ -138,6 +139,16 @@ class MachineSource : public ISystemInfoSource {
     MachineFacts facts = facts_;
     if (auto meminfo = ReadTextFile("/proc/meminfo")) facts.memory = ParseMemInfo(*meminfo);
     facts.adapters = DisplayAdapters();
+    if (facts.adapters.empty()) {
+      // Nobody described the adapters: ask the OpenGL implementation the graphics driver uses (its probe
+      // is made once and kept).
+      const d3d9::GlInfo& gl = d3d9::ProbeGl();
+      if (gl.ok) {
+        DisplayAdapterInfo adapter{gl.renderer, gl.vendor, gl.version, std::nullopt};
+        if (gl.videoMemoryBytes > 0) adapter.memoryMegabytes = static_cast<uint32_t>(gl.videoMemoryBytes >> 20);
+        facts.adapters.push_back(adapter);
+      }
+    }
     return BuildDiagnostics(facts);
   }
 

@@ -7,7 +7,8 @@
 // - no DirectX key (there is no DirectX here), so no DirectX line;
 // - the diagnostic provider's system information from /proc/meminfo (memory and swap in bytes),
 //   /proc/cpuinfo and DMI (/sys/class/dmi/id, where readable), and its display devices from what the
-//   graphics driver handed to SetDisplayAdapters;
+//   graphics driver handed to SetDisplayAdapters, else from the OpenGL implementation's own strings
+//   (platform/d3d9's probe);
 // - CPUID from the processor itself on x86, none elsewhere.
 // The parsers take the files' text, so tests feed them fixed samples.
 #include <cstdint>

@@ -159,8 +159,8 @@ struct DisplayAdapterInfo {
   std::string version;   // GL_VERSION
   std::optional<uint32_t> memoryMegabytes;  // when the driver can tell
 };
-// Called by the graphics driver once its context exists; the diagnostic provider lists these as its
-// display devices from then on. Thread-safe.
+// May be called by the graphics driver once its context exists; the diagnostic provider lists these as
+// its display devices from then on (without them it asks the OpenGL probe). Thread-safe.
 void SetDisplayAdapters(std::vector<DisplayAdapterInfo> adapters);
 std::vector<DisplayAdapterInfo> DisplayAdapters();
 

@@ -6,8 +6,10 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/base/Text.h"
+#include "platform/win32/SdlEvents.h"
 #include "platform/win32/Window.h"
 #include "platform/win32/WindowInternal.h"
 
@@ -138,6 +140,18 @@ void PostText(HWND window, const char* utf8) {
   }
 }
 
+bool PaintQueued(HWND window) {
+  std::lock_guard<std::mutex> lock(g_lock);
+  for (const MSG& m : g_queue)
+    if (m.hwnd == window && m.message == WM_PAINT) return true;
+  return false;
+}
+
+std::vector<SdlEventHook>& Hooks() {
+  static std::vector<SdlEventHook> hooks;
+  return hooks;
+}
+
 void SendOrPost(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (g_synchronousDrain > 0) SendMessageA(window, message, wParam, lParam);
   else Post(window, message, wParam, lParam);
@@ -150,15 +164,17 @@ void WindowEvent(const SDL_WindowEvent& e) {
   int newState = w->state;
   switch (e.event) {
     case SDL_WINDOWEVENT_CLOSE: Post(w, WM_CLOSE, 0, 0); return;
-    case SDL_WINDOWEVENT_EXPOSED: {
-      std::lock_guard<std::mutex> lock(g_lock);
-      for (const MSG& m : g_queue)
-        if (m.hwnd == w && m.message == WM_PAINT) return;  // one repaint is enough
-    }
-      Post(w, WM_PAINT, 0, 0);
+    case SDL_WINDOWEVENT_EXPOSED:
+      if (!PaintQueued(w)) Post(w, WM_PAINT, 0, 0);  // one repaint is enough
       return;
     case SDL_WINDOWEVENT_FOCUS_GAINED: SetApplicationActive(w, true); return;
-    case SDL_WINDOWEVENT_FOCUS_LOST: SetApplicationActive(w, false); return;
+    case SDL_WINDOWEVENT_FOCUS_LOST: {
+      // The focus moving to another window of ours leaves the application active.
+      WindowObject* focus = nullptr;
+      if (SDL_Window* now = SDL_GetKeyboardFocus()) focus = FindWindowBySdlId(SDL_GetWindowID(now));
+      if (!focus || focus == w) SetApplicationActive(w, false);
+      return;
+    }
     case SDL_WINDOWEVENT_MINIMIZED: command = SC_MINIMIZE; newState = 1; break;
     case SDL_WINDOWEVENT_MAXIMIZED: command = SC_MAXIMIZE; newState = 2; break;
     case SDL_WINDOWEVENT_RESTORED: command = SC_RESTORE; newState = 0; break;
@@ -167,6 +183,12 @@ void WindowEvent(const SDL_WindowEvent& e) {
   // Only a real change is a command: what our own ShowWindow did (carrying out or undoing a command)
   // is already in the state when the desktop reports it.
   if (newState == w->state) return;
+  // Some desktops mark a full-screen window maximised and restore it on the way out: their own
+  // bookkeeping, not a command of the player's.
+  if (command != SC_MINIMIZE && w->state != 1 && InFullScreen(w)) {
+    w->state = newState;
+    return;
+  }
   w->stateBeforeCommand = w->state;
   w->state = newState;
   Post(w, WM_SYSCOMMAND, command, 0, kMsgAfterTheFact);
@@ -290,10 +312,27 @@ void TranslateSdlEvent(const SDL_Event& e) {
 void PumpSdlEvents() {
   if (!VideoStarted()) return;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) TranslateSdlEvent(e);
+  while (SDL_PollEvent(&e)) {
+    bool handled = false;
+    for (SdlEventHook hook : Hooks())
+      if (hook(e)) {
+        handled = true;
+        break;
+      }
+    if (!handled) TranslateSdlEvent(e);
+  }
 }
 
 }  // namespace detail
+
+void AddSdlEventHook(SdlEventHook hook) {
+  if (hook) detail::Hooks().push_back(hook);
+}
+
+void RemoveSdlEventHook(SdlEventHook hook) {
+  auto& hooks = detail::Hooks();
+  for (auto it = hooks.begin(); it != hooks.end();) it = *it == hook ? hooks.erase(it) : it + 1;
+}
 
 BOOL PeekMessageA(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags) {
   if (std::this_thread::get_id() == detail::g_mainThread) detail::PumpSdlEvents();

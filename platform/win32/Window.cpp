@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -32,7 +33,7 @@ std::vector<WindowObject*>& Windows() {
   static std::vector<WindowObject*> windows;
   return windows;
 }
-bool g_video = false;
+std::atomic<bool> g_video{false};  // read by posting threads
 ClientPointMapper g_mapper = nullptr;
 
 std::string Lower(const char* s) {
@@ -84,9 +85,25 @@ bool DesktopSize(int& width, int& height) {
   return true;
 }
 
+using detail::InFullScreen;
+
+// What the desktop reports about a change we just made (focus moving with a full-screen switch, the
+// activation of a window being shown) reaches the procedure before the call returns, while the caller
+// still knows it is in the middle of the change.
+void DrainSynchronously() {
+  ++detail::g_synchronousDrain;
+  detail::PumpSdlEvents();
+  --detail::g_synchronousDrain;
+}
+
 }  // namespace
 
 namespace detail {
+
+// Full screen as SDL knows it, so that another platform module may switch it too.
+bool InFullScreen(const WindowObject* w) {
+  return (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
 
 bool VideoStarted() { return g_video; }
 
@@ -195,11 +212,11 @@ BOOL ShowWindow(HWND window, int command) {
     SDL_ShowWindow(w->sdl);
     w->visible = true;
     // Showing a window activates it, and the activation reaches the procedure before ShowWindow
-    // returns, as it does on Windows; what the desktop reports meanwhile is handled at once too.
+    // returns, as it does on Windows.
     ++detail::g_synchronousDrain;
     detail::SetApplicationActive(w, true);
-    detail::PumpSdlEvents();
     --detail::g_synchronousDrain;
+    DrainSynchronously();
   }
   return wasVisible;
 }
@@ -222,7 +239,7 @@ int32_t SetWindowLongA(HWND window, int index, int32_t value) {
   if (!w || index != GWL_STYLE) return 0;
   const int32_t previous = static_cast<int32_t>(w->style);
   w->style = static_cast<DWORD>(value);
-  if (!w->fullScreen) ApplyStyle(w);
+  if (!InFullScreen(w)) ApplyStyle(w);
   return previous;
 }
 
@@ -241,17 +258,17 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
   const bool coversDesktop = !(flags & SWP_NOMOVE) && !(flags & SWP_NOSIZE) && x == 0 && y == 0 &&
                              width == deskW && height == deskH;
   if (popup && insertAfter == HWND_TOPMOST && !(flags & SWP_NOZORDER) && coversDesktop) {
-    if (!w->fullScreen) {
+    if (!InFullScreen(w)) {
       // Linux never changes the display mode: full screen is the desktop's own mode, and the device
       // scales its back buffer into it.
       if (SDL_SetWindowFullscreen(w->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return 0;
-      w->fullScreen = true;
+      DrainSynchronously();
     }
   } else {
-    if (w->fullScreen) {
+    if (InFullScreen(w)) {
       SDL_SetWindowFullscreen(w->sdl, 0);
-      w->fullScreen = false;
       ApplyStyle(w);
+      DrainSynchronously();
     }
     const Frame f = FrameOf(w->style);
     if (!(flags & SWP_NOSIZE))
@@ -267,7 +284,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
 BOOL GetWindowRect(HWND window, RECT* rect) {
   WindowObject* w = detail::FindWindow(window);
   if (!w || !rect) return 0;
-  if (w->fullScreen) {
+  if (InFullScreen(w)) {
     int deskW = 0, deskH = 0;
     DesktopSize(deskW, deskH);
     *rect = RECT{0, 0, deskW, deskH};
@@ -314,7 +331,7 @@ std::string GetWindowTitleUtf8(HWND window) {
 
 BOOL IsFullScreen(HWND window) {
   WindowObject* w = detail::FindWindow(window);
-  return w && w->fullScreen ? 1 : 0;
+  return w && InFullScreen(w) ? 1 : 0;
 }
 
 int GetSystemMetrics(int index) {

@@ -14,7 +14,6 @@ struct WindowObject {
   WNDPROC proc = nullptr;
   DWORD style = 0;
   bool visible = false;
-  bool fullScreen = false;
   int state = 0;                // 0 normal, 1 minimised, 2 maximised (as the desktop last told us)
   int stateBeforeCommand = 0;   // the state before the last after-the-fact system command
   WPARAM pendingSysCommand = 0; // an after-the-fact system command being dispatched, until accepted
@@ -25,6 +24,7 @@ struct WindowObject {
 namespace detail {
 
 bool VideoStarted();
+bool InFullScreen(const WindowObject* w);
 WindowObject* FindWindow(HWND window);
 WindowObject* FindWindowBySdlId(uint32_t id);
 WindowObject* FirstWindow();

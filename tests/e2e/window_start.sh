@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts each edition from a copy of the program in a fresh folder (whose name Shift-JIS cannot hold),
+# Starts each edition from a copy of the program in a fresh folder with a Japanese name,
 # checks the window through the X server (title bytes, 640x480 client, shown), starts a second copy,
 # which must end at once with 0 and no window, then ends the first with SIGTERM: it must exit with 0
 # and without a sanitizer report. The program's folder is its game folder: data/ appears there.
@@ -31,8 +31,8 @@ clean_report() {
 }
 
 check_edition() {
-  local edition=$1 title=$2
-  local dir="$tmp/$edition/ゲーム🎮"
+  local edition=$1 title=$2 folder=$3
+  local dir="$tmp/$edition/$folder"
   mkdir -p "$dir"
   cp "$build/$edition/$edition" "$dir/"
   (cd / && exec "$dir/$edition") 2>"$tmp/$edition.err" &
@@ -74,6 +74,7 @@ check_edition() {
   [ -z "$(windows_of "$edition")" ] || fail "$edition window left behind"
 }
 
-check_edition second-edition "Vornake体験版２"
-check_edition first-edition "Vornake体験版"
+# One folder name Shift-JIS can hold, one it cannot (entered by its own name).
+check_edition second-edition "Vornake体験版２" "ゲーム🎮"
+check_edition first-edition "Vornake体験版" "ゲーム"
 echo "window_start: ok"

@@ -7,7 +7,8 @@
 // surfaces' rows often do), and this loop does not.
 inline void CopyBytes(uint8_t* d, const uint8_t* s, size_t n) {
 #if defined(__SSE2__)
-  if (d + n <= s || s + n <= d) {
+  const uintptr_t da = reinterpret_cast<uintptr_t>(d), sa = reinterpret_cast<uintptr_t>(s);
+  if (da + n <= sa || sa + n <= da) {
     size_t i = 0;
     for (; i + 64 <= n; i += 64) {
       const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
@@ -106,19 +107,57 @@ void Copy(const ISurfaceBufferInfo& dst, const ISurfaceBufferInfo& src, const Co
   }
 }
 
+// Colour table of a block: its four records.
+#if defined(ZEL_BLIT_AVX2)
+using ColorTable = __m128i;
+
+// The channels of an R5G6B5 word widened by bit replication, one 32-bit lane each (B, G, R, A = 255).
+inline __m128i WidenR5G6B5(uint16_t c) {
+  const __m128i fields = _mm_and_si128(_mm_srlv_epi32(_mm_set1_epi32(c), _mm_setr_epi32(0, 5, 11, 0)),
+                                       _mm_setr_epi32(31, 63, 31, 0));
+  const __m128i wide = _mm_or_si128(_mm_sllv_epi32(fields, _mm_setr_epi32(3, 2, 3, 0)),
+                                    _mm_srlv_epi32(fields, _mm_setr_epi32(2, 4, 2, 0)));
+  return _mm_or_si128(wide, _mm_setr_epi32(0, 0, 0, 255));
+}
+
+// The same table as DXTCOLORBLOCK::GetColorTable, computed four channels at a time; (x * 0xAAAB) >> 17
+// is x / 3 for every x up to 510.
+inline ColorTable MakeColorTable(const DXTCOLORBLOCK& block, bool allowThreeColor) {
+  const __m128i e0 = WidenR5G6B5(block.color0), e1 = WidenR5G6B5(block.color1);
+  // Both modes are computed and one is chosen by a mask: the choice follows the data, and a branch on it
+  // would be mispredicted often.
+  const __m128i mid = _mm_srli_epi32(_mm_add_epi32(e0, e1), 1);
+  const __m128i third = _mm_set1_epi32(0xAAAB);
+  const __m128i e0Third = _mm_srli_epi32(_mm_mullo_epi32(e0, third), 17);
+  const __m128i e1Third = _mm_srli_epi32(_mm_mullo_epi32(e1, third), 17);
+  const __m128i e0TwoThirds = _mm_srli_epi32(_mm_mullo_epi32(_mm_add_epi32(e0, e0), third), 17);
+  const __m128i e1TwoThirds = _mm_srli_epi32(_mm_mullo_epi32(_mm_add_epi32(e1, e1), third), 17);
+  const __m128i three = _mm_set1_epi32(allowThreeColor && block.color0 <= block.color1 ? -1 : 0);
+  const __m128i c2 = _mm_blendv_epi8(_mm_add_epi32(e0TwoThirds, e1Third), mid, three);
+  const __m128i c3 = _mm_blendv_epi8(_mm_add_epi32(e0Third, e1TwoThirds),
+                                     _mm_and_si128(mid, _mm_setr_epi32(-1, -1, -1, 0)), three);
+  return _mm_packus_epi16(_mm_packus_epi32(e0, e1), _mm_packus_epi32(c2, c3));
+}
+#else
+struct ColorTable {
+  uint32_t c[4];
+};
+inline ColorTable MakeColorTable(const DXTCOLORBLOCK& block, bool allowThreeColor) {
+  ColorTable t;
+  block.GetColorTable(t.c, allowThreeColor);
+  return t;
+}
+#endif
+
 // The four decoded records of row r (0 to 3) of a block: colour indices, then the alpha of DXT2 to DXT5.
 template <int S>
-inline void DecodeBlockRow(const uint32_t colors[4], uint32_t indices, uint64_t alphaWord, const uint8_t alphas[8],
+inline void DecodeBlockRow(const ColorTable& colors, uint32_t indices, uint64_t alphaWord, const uint8_t alphas[8],
                            int r, uint32_t out[4]) {
 #if defined(ZEL_BLIT_AVX2)
   // Variable shifts bring each pixel's index into the low bits of its lane; the in-lane permute takes
   // only the low two bits, the 8-lane one only the low three.
-  const __m128i shifts2 = _mm_setr_epi32(0, 2, 4, 6);
-  const __m128i idx = _mm_srlv_epi32(_mm_set1_epi32(static_cast<int>(indices >> (8 * r))), shifts2);
-  // The tables are built from registers: loading them from the four separate stores just made would stall.
-  const __m128i table = _mm_setr_epi32(static_cast<int>(colors[0]), static_cast<int>(colors[1]),
-                                       static_cast<int>(colors[2]), static_cast<int>(colors[3]));
-  __m128i rec = _mm_castps_si128(_mm_permutevar_ps(_mm_castsi128_ps(table), idx));
+  const __m128i idx = _mm_srlv_epi32(_mm_set1_epi32(static_cast<int>(indices >> (8 * r))), _mm_setr_epi32(0, 2, 4, 6));
+  __m128i rec = _mm_castps_si128(_mm_permutevar_ps(_mm_castsi128_ps(colors), idx));
   if constexpr (S == DXT2 || S == DXT3) {
     const __m128i nib = _mm_and_si128(
         _mm_srlv_epi32(_mm_set1_epi32(static_cast<int>(alphaWord >> (16 * r))), _mm_setr_epi32(0, 4, 8, 12)),
@@ -126,6 +165,7 @@ inline void DecodeBlockRow(const uint32_t colors[4], uint32_t indices, uint64_t 
     const __m128i a = _mm_slli_epi32(_mm_mullo_epi32(nib, _mm_set1_epi32(17)), 24);
     rec = _mm_or_si128(_mm_and_si128(rec, _mm_set1_epi32(0x00FFFFFF)), a);
   } else if constexpr (S == DXT4 || S == DXT5) {
+    // Built from registers: loading the table from the eight byte stores just made would stall.
     const __m256i alphaTable = _mm256_setr_epi32(alphas[0], alphas[1], alphas[2], alphas[3], alphas[4], alphas[5],
                                                  alphas[6], alphas[7]);
     const __m128i ai = _mm_srlv_epi32(_mm_set1_epi32(static_cast<int>(alphaWord >> (16 + 12 * r))),
@@ -137,7 +177,7 @@ inline void DecodeBlockRow(const uint32_t colors[4], uint32_t indices, uint64_t 
 #else
   for (int c = 0; c < 4; ++c) {
     const int k = 4 * r + c;
-    uint32_t rec = colors[(indices >> (2 * k)) & 3];
+    uint32_t rec = colors.c[(indices >> (2 * k)) & 3];
     if constexpr (S == DXT2 || S == DXT3) {
       rec = (rec & 0x00FFFFFFu) | (static_cast<uint32_t>((alphaWord >> (4 * k)) & 15) * 17u << 24);
     } else if constexpr (S == DXT4 || S == DXT5) {
@@ -159,7 +199,6 @@ void CopyDxt(const ISurfaceBufferInfo& dst, const ISurfaceBufferInfo& src, const
   const size_t blocksInRow = (static_cast<size_t>(src.GetWidth()) + 3) / 4;
   const uint8_t* bits = src.GetBits();
   const int x0 = a.sx, x1 = a.sx + a.width, y0 = a.sy, y1 = a.sy + a.height;
-  alignas(16) uint32_t colors[4];
   alignas(16) uint8_t alphas[8] = {};
   alignas(16) uint32_t recs[4];
   for (int by = y0 / 4; by <= (y1 - 1) / 4; ++by) {
@@ -171,7 +210,7 @@ void CopyDxt(const ISurfaceBufferInfo& dst, const ISurfaceBufferInfo& src, const
     const uint8_t* block = bits + (static_cast<size_t>(by) * blocksInRow + static_cast<size_t>(x0 / 4)) * kBlockBytes;
     for (int bx = x0 / 4; bx <= (x1 - 1) / 4; ++bx, block += kBlockBytes) {
       const DXTCOLORBLOCK colorBlock = DXTCOLORBLOCK::FromBytes(S == DXT1 ? block : block + 8);
-      colorBlock.GetColorTable(colors, S == DXT1);
+      const ColorTable colors = MakeColorTable(colorBlock, S == DXT1);
       uint64_t alphaWord = 0;
       if constexpr (S != DXT1) std::memcpy(&alphaWord, block, 8);
       if constexpr (S == DXT4 || S == DXT5) DXTALPHABLOCK::FromBytes(block).GetAlphaTable(alphas);

@@ -40,8 +40,10 @@ constexpr uint32_t UnpackA1R5G5B5(uint16_t w) {
 
 // Write rule of the 16-bit formats. The X1R5G5B5 packer keeps bit 15 of the target word.
 constexpr uint16_t PackedA4R4G4B4(uint32_t c) {
-  return static_cast<uint16_t>(((c >> 16) & 0xF000) | ((c >> 12) & 0x0F00) | ((c >> 8) & 0x00F0) |
-                               ((c >> 4) & 0x000F));
+  // The top nibble of every byte, then neighbouring nibbles joined: bytes (G B) and (A R) of the word.
+  const uint32_t t = (c >> 4) & 0x0F0F0F0Fu;
+  const uint32_t u = t | (t >> 4);
+  return static_cast<uint16_t>((u & 0xFFu) | ((u >> 8) & 0xFF00u));
 }
 constexpr uint16_t PackedR5G6B5(uint32_t c) {
   return static_cast<uint16_t>(((c >> 8) & 0xF800) | ((c >> 5) & 0x07E0) | ((c >> 3) & 0x001F));
@@ -96,17 +98,17 @@ struct DXTCOLORBLOCK {
     const uint32_t e1 = UnpackR5G6B5(color1);
     colors[0] = e0;
     colors[1] = e1;
-    uint32_t c2 = 0xFF000000u, c3 = 0xFF000000u;
+    // Both modes are worked out and one is picked without a branch: the choice follows the data.
+    const bool three = allowThreeColor && color0 <= color1;
+    uint32_t mid = 0xFF000000u, twoThirds0 = 0xFF000000u, twoThirds1 = 0xFF000000u;
     for (int shift = 0; shift <= 16; shift += 8) {
       const uint32_t a = (e0 >> shift) & 0xFF, b = (e1 >> shift) & 0xFF;
-      if (allowThreeColor && color0 <= color1) {
-        c2 |= ((a + b) >> 1) << shift;
-      } else {
-        c2 |= (2 * a / 3 + b / 3) << shift;
-        c3 |= (a / 3 + 2 * b / 3) << shift;
-      }
+      mid |= ((a + b) >> 1) << shift;
+      twoThirds0 |= (2 * a / 3 + b / 3) << shift;
+      twoThirds1 |= (a / 3 + 2 * b / 3) << shift;
     }
-    if (allowThreeColor && color0 <= color1) c3 = c2 & 0x00FFFFFFu;
+    const uint32_t c2 = three ? mid : twoThirds0;
+    const uint32_t c3 = three ? (mid & 0x00FFFFFFu) : twoThirds1;
     colors[2] = c2;
     colors[3] = c3;
   }

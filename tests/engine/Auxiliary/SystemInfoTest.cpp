@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,13 @@ TEST(SystemInfoReport, RealMachineSanity) {
   }
   EXPECT_TRUE(versionLine);
   EXPECT_TRUE(memoryLine);
+  // With a display, the OpenGL implementation describes the adapter.
+  if (std::getenv("DISPLAY")) {
+    bool device = false;
+    for (size_t i = 0; i + 1 < w.size(); ++i)
+      device |= w[i] == "   device    " && w[i + 1].rfind("Description            ", 0) == 0 && w[i + 1].size() > 23;
+    EXPECT_TRUE(device);
+  }
   ASSERT_GE(c.size(), 2u);
   EXPECT_EQ(c[0], kCpuHeader);
 #if defined(__x86_64__)

@@ -45,6 +45,10 @@ TEST(PointStretch, SampledColumnsAndRows) {
   EXPECT_EQ(Columns(1, 3, 4, 8), (std::vector<int>{4, 4, 4}));
   EXPECT_EQ(Columns(2, 5, 0, 8), (std::vector<int>{0, 0, 1, 1, 1}));
 
+  // The same width but another height takes the stretch: 4x4 into 4x2 samples rows 0 and 2.
+  const auto halfHeight = Sampled(4, 4, plat::RECT{0, 0, 4, 4}, 4, 2);
+  EXPECT_EQ(halfHeight, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 2}, {1, 2}, {2, 2}, {3, 2}}));
+
   // Rows follow the same rule from the source rectangle's top.
   const auto s = Sampled(6, 10, plat::RECT{1, 2, 5, 10}, 2, 4);
   const std::vector<std::pair<int, int>> expected = {{1, 2}, {3, 2}, {1, 4}, {3, 4}, {1, 6}, {3, 6}, {1, 8}, {3, 8}};

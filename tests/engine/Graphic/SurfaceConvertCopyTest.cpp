@@ -207,6 +207,9 @@ TEST(SurfaceConvertCopy, RequestsThatCopyNothing) {
       {A8R8G8B8, 4, 4, A8R8G8B8, 4, 4, &negative, &negative, false},
       {A8R8G8B8, 4, 4, R5G6B5, 8, 8, &outside, &outside, false},  // stretch path, both outside
       {A8R8G8B8, 0, 0, A8R8G8B8, 4, 4, nullptr, nullptr, false},   // source of size 0
+      {A8R8G8B8, 4, 4, A8R8G8B8, 0, 0, nullptr, nullptr, false},   // destination of size 0
+      {A8R8G8B8, 4, 4, A8R8G8B8, 0, 0, nullptr, &outside, false},
+      {A8R8G8B8, 0, 0, A8R8G8B8, 4, 4, &outside, nullptr, false},
       {D16, 4, 4, A8R8G8B8, 4, 4, nullptr, nullptr, false},
       {A8R8G8B8, 4, 4, D16, 4, 4, nullptr, nullptr, false},
       {UNKNOWN, 4, 4, A8R8G8B8, 4, 4, nullptr, nullptr, false},

@@ -68,6 +68,12 @@ TEST(SurfaceFillRect, RectanglesAndUnhandledFormats) {
   }
 
   EXPECT_EQ(SurfaceFillRect(nullptr, nullptr, &one), 1);
+  CSurfaceBufferMemory empty;  // size 0, and released: nothing to fill
+  EXPECT_EQ(SurfaceFillRect(&empty, nullptr, &one), 0);
+  empty.Create(4, 4, A8R8G8B8);
+  empty.Release();
+  const plat::RECT all{0, 0, 4, 4};
+  EXPECT_EQ(SurfaceFillRect(&empty, &all, &one), 0);
   for (int format : {P8_X8R8G8B8, P8_A8R8G8B8, DXT1, DXT5, D16, D24S8, UNKNOWN}) {
     BlitTestSurface s(8, 8, format);
     const auto before = s.Bytes();

@@ -272,7 +272,32 @@ TEST_F(PcmSound, EightBitStreamEndsInSilence) {
   for (int i = 11015; i < 44100; ++i) ASSERT_EQ(left[i], 0) << i;  // 0x80 fill, not a DC step
 }
 
-TEST(PcmStreamThread, RefillsOnItsOwnThreadAndStopsPromptly) {
+TEST_F(PcmSound, OggStreamAndStaticPlayTheSameSamples) {
+  Place(dir, "st_44k_05.ogg");
+  CSoundPCMStatic whole;
+  CSoundPCMStream stream;
+  ASSERT_EQ(whole.Load("st_44k_05.ogg"), 0);
+  whole.Play();
+  const auto a = sound.Render(22050);
+  sound.Render(10);
+  EXPECT_FALSE(whole.IsPlaying());
+  ASSERT_EQ(stream.Load("st_44k_05.ogg"), 0);
+  EXPECT_EQ(stream.GetFormat().channels, 2);
+  stream.Play();
+  std::vector<int16_t> b;
+  for (int done = 0; done < 44100 * 2; done += 11025) {
+    const auto out = sound.Render(11025);
+    b.insert(b.end(), out.begin(), out.end());
+    while (stream.RefillStep() == 0) {
+    }
+  }
+  EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin()));
+  EXPECT_TRUE(std::all_of(b.begin() + a.size(), b.end(), [](int16_t v) { return v == 0; }));
+  EXPECT_FALSE(stream.IsPlaying());
+  EXPECT_EQ(stream.GetPosition(), 0);
+}
+
+TEST(PcmStreamThread, RefillsOnItsOwnThread) {
   zeltest::TempDir dir;
   ManualSound sound;
   ASSERT_EQ(sound.result, 0);
@@ -280,9 +305,10 @@ TEST(PcmStreamThread, RefillsOnItsOwnThreadAndStopsPromptly) {
   CSoundPCMStream s;
   ASSERT_EQ(s.Load("half.wav"), 0);
   s.Play();
-  // Render ahead of real time: the thread's rounds find the end and stop the sound.
-  for (int i = 0; i < 1000 && s.IsPlaying(); ++i) {
-    sound.Render(4410);
+  // Render at twice real time (less than a ring between two refills): the thread's rounds find the end
+  // and stop the sound.
+  for (int i = 0; i < 1500 && s.IsPlaying(); ++i) {
+    sound.Render(1764);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_FALSE(s.IsPlaying());

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "platform/dshow/DirectShow.h"
+#include "platform/dsound/AudioOutput.h"
+#include "platform/dsound/AudioOutput.h"
 #include "support/TempDir.h"
 #include "tests/platform/dshow/MovieTestSupport.h"
 
@@ -128,6 +130,7 @@ TEST(FilterGraph, FramesArriveInOrderUprightAtTheirTimes) {
     zeltest::TempDir dir;
     CopyFixture(c.file, c.file);
     SteppedClock clock;
+    ScopedNullSound quiet;  // the sound plays on the test clock
     ScopedClock useClock(&clock);
     ScopedPoster poster;
     Graph g;
@@ -179,6 +182,7 @@ TEST(FilterGraph, LateFramesAreDropped) {
   zeltest::TempDir dir;
   CopyFixture(kMpeg1, "m.ampg");
   SteppedClock clock;
+  ScopedNullSound quiet;  // the sound plays on the test clock
   ScopedClock useClock(&clock);
   Graph g;
   ASSERT_EQ(g.Render("m.ampg"), S_OK);
@@ -198,6 +202,7 @@ TEST(FilterGraph, StopRunAndPositions) {
   zeltest::TempDir dir;
   CopyFixture(kMpeg1, "m.ampg");
   SteppedClock clock;
+  ScopedNullSound quiet;  // the sound plays on the test clock
   ScopedClock useClock(&clock);
   Graph g;
   ASSERT_EQ(g.Render("m.ampg"), S_OK);
@@ -264,6 +269,7 @@ TEST(FilterGraph, SoundIsTheClock) {
   zeltest::TempDir dir;
   CopyFixture(kMpeg2Tone, "t.ampg");
   SteppedClock clock;
+  ScopedNullSound quiet;  // the sound plays on the test clock
   ScopedClock useClock(&clock);
   ScopedSink sink;
   Graph g;
@@ -395,6 +401,7 @@ TEST(FilterGraph, DamagedMoviesPlayToTheEnd) {
     for (const char* name : {"damaged.ampg", "cut.ampg"}) {
       SCOPED_TRACE(name);
       RunningClock clock;
+      ScopedNullSound quiet;  // the sound plays on the test clock
       ScopedClock useClock(&clock);
       Graph g;
       HRESULT hr = g.Render(name);
@@ -413,6 +420,7 @@ TEST(FilterGraph, RefusedPictureRendersPartly) {
   CopyFixture(kMpeg1, "m.ampg");
   CopyFixture(kMpeg2Tone, "t.ampg");
   RunningClock clock;
+  ScopedNullSound quiet;  // the sound plays on the test clock
   ScopedClock useClock(&clock);
   {
     Graph g(true, false);
@@ -448,6 +456,7 @@ TEST(FilterGraph, NamesStatesAndInterfaces) {
   zeltest::TempDir dir;
   CopyFixture(kMpeg1, reinterpret_cast<const char*>(u8"ムービー.ampg"));
   RunningClock clock;
+  ScopedNullSound quiet;  // the sound plays on the test clock
   ScopedClock useClock(&clock);
   ScopedPoster poster;
   Graph g;
@@ -481,6 +490,7 @@ TEST(FilterGraph, ReleaseWhilePlaying) {
   zeltest::TempDir dir;
   CopyFixture(kMpeg2Tone, "t.ampg");
   SteppedClock clock;
+  ScopedNullSound quiet;  // the sound plays on the test clock
   ScopedClock useClock(&clock);
   TestRenderer* renderer = TestRenderer::Create();
   IGraphBuilder* builder = nullptr;
@@ -497,6 +507,56 @@ TEST(FilterGraph, ReleaseWhilePlaying) {
   builder->Release();  // the last reference to the graph: it stops and lets the renderer go
   EXPECT_FALSE(renderer->IsConnected());
   renderer->Release();
+}
+
+}  // namespace
+
+namespace {
+
+// By default the sound goes through the program's mixer: rendering the mix moves the movie, the tone is
+// in the mix at the volume set, and after the end the voice is silent (no old sound is replayed).
+TEST(FilterGraph, SoundThroughTheMixer) {
+  zeltest::TempDir dir;
+  CopyFixture(kMpeg2Tone, "t.ampg");
+  SteppedClock clock;
+  ScopedClock useClock(&clock);
+  plat::audio::SetOutputKind(plat::audio::OutputKind::Manual);
+  struct Restore {
+    ~Restore() { plat::audio::SetOutputKind(plat::audio::OutputKind::Sdl); }
+  } restore;
+  int peakLoud = 0, peakQuiet = 0;
+  {
+    Graph g;
+    ASSERT_EQ(g.Render("t.ampg"), S_OK);
+    ASSERT_EQ(g.control->Run(), S_OK);
+    std::vector<int16_t> mix(2 * 441);
+    auto render = [&](int times, int* peak) {
+      for (int i = 0; i < times; ++i) {
+        // Let the graph write ahead before each 10 ms of output.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_TRUE(plat::audio::RenderManual(mix.data(), 441));
+        for (int16_t s : mix) *peak = std::max(*peak, std::abs(static_cast<int>(s)));
+      }
+    };
+    render(20, &peakLoud);  // 200 ms
+    ASSERT_TRUE(g.renderer->WaitFor([](const std::vector<SeenFrame>& f) { return !f.empty() && f.back().number >= 4; }));
+    EXPECT_LE(g.renderer->LastNumber(), 5);
+    EXPECT_NEAR(static_cast<double>(g.PositionMs()), 200, 25);
+    EXPECT_EQ(g.audio->put_Volume(-600), S_OK);  // about half the amplitude
+    render(20, &peakQuiet);
+    bool complete = false;
+    int unused = 0;
+    for (int i = 0; i < 200 && !complete; ++i) {
+      render(1, &unused);
+      complete = g.WaitEvent(EC_COMPLETE, std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(complete);
+    int after = 0;
+    render(30, &after);
+    EXPECT_EQ(after, 0);
+  }
+  EXPECT_GT(peakLoud, 3000);
+  EXPECT_NEAR(static_cast<double>(peakQuiet) / peakLoud, 0.5, 0.1);
 }
 
 }  // namespace

@@ -196,6 +196,10 @@ class TestSink : public IMovieAudioOutput {
     std::lock_guard<std::mutex> lock(s_->mutex);
     return s_->played;
   }
+  uint64_t FramesWritten() override {
+    std::lock_guard<std::mutex> lock(s_->mutex);
+    return s_->written;
+  }
   void SetVolume(int32_t hundredthsDb) override {
     std::lock_guard<std::mutex> lock(s_->mutex);
     s_->volume = hundredthsDb;
@@ -214,6 +218,13 @@ class ScopedSink {
   }
   ~ScopedSink() { SetMovieAudioOutputFactory(nullptr); }
   std::shared_ptr<SinkState> state;
+};
+
+// Makes the clocked null output the movie sound output for the life of the object.
+class ScopedNullSound {
+ public:
+  ScopedNullSound() { SetMovieAudioOutputFactory([] { return CreateNullMovieAudioOutput(); }); }
+  ~ScopedNullSound() { SetMovieAudioOutputFactory(nullptr); }
 };
 
 // Copies a committed test movie into the current folder (a TempDir) under a name.

@@ -236,6 +236,23 @@ TEST_F(WindowMessages, RefusedSystemCommandIsUndone) {
   }
 }
 
+TEST_F(WindowMessages, FullScreenBookkeepingIsNoCommand) {
+  SetWindowLongA(window_, GWL_STYLE, static_cast<int32_t>(WS_POPUP));
+  ASSERT_TRUE(SetWindowPos(window_, HWND_TOPMOST, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                           SWP_SHOWWINDOW));
+  ASSERT_TRUE(IsFullScreen(window_));
+  Drain();
+  PushWindowEvent(SDL_WINDOWEVENT_MAXIMIZED);  // what some desktops report for a full-screen window
+  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_TRUE(Take({WM_SYSCOMMAND}).empty());
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // the player can still minimise and restore it
+  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  const auto commands = Take({WM_SYSCOMMAND});
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].wParam, SC_MINIMIZE);
+  EXPECT_EQ(commands[1].wParam, SC_RESTORE);
+}
+
 TEST_F(WindowMessages, TitleBarDoubleClickMaximisesByDefault) {
   SetWindowLongA(window_, GWL_STYLE, static_cast<int32_t>(WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX));
   PostMessageA(window_, WM_NCLBUTTONDBLCLK, HTCAPTION, 0);

@@ -8,7 +8,7 @@
 #include "Auxiliary/Windows/ZelApplicationContext.h"
 #include "Auxiliary/Windows/ZelWindow.h"
 #include "Auxiliary/ZelStringSJIS.h"
-#include "WindowTestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/Process.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Auxiliary/Windows/ZelWindow.h"
-#include "WindowTestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "platform/win32/WindowHandle.h"
 
 using namespace ZelSDK;
