@@ -8,7 +8,7 @@
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelStringSJIS.h"
 #include "Auxiliary/ZelWarningLog.h"
-#include "Graphic/ZelSurfaceBufferMemory.h"
+#include "Graphic/ImageFile/ZelImageFileBMP.h"
 #include "shell/ZelStoryProgress.h"
 #include "shell/ZelSystemData.h"
 #include "shell/ZelSystemDataFiles.h"
@@ -25,11 +25,6 @@ std::string SlotPath(const char* format, int slot) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, slot);
   return buffer;
-}
-
-ThumbnailWriter& Writer() {
-  static ThumbnailWriter writer;
-  return writer;
 }
 
 LocalTimeSource& TimeSource() {
@@ -120,13 +115,11 @@ std::string FormatSaveDate(const std::tm& local) {
   return buffer;
 }
 
-void SetThumbnailWriter(ThumbnailWriter writer) { Writer() = std::move(writer); }
-
 int WriteSlotResume(int slot, ISaveableScene& scene) {
-  ZelSDK::CSurfaceBufferMemory picture;
+  ZelSDK::CImageFileBMP picture;
   picture.Create(kThumbnailWidth, kThumbnailHeight, ZelSDK::R8G8B8);
   scene.RenderThumbnail(picture);
-  if (Writer()) Writer()(MakeThumbnailPath(slot), picture);
+  picture.Save(MakeThumbnailPath(slot));
   std::vector<uint8_t> state;
   scene.Save(state);
   if (!state.empty()) ZelSDK::WriteWholeFile(MakeResumePath(slot), state.data(), static_cast<int>(state.size()));

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace ZelSDK {
-class CSurfaceBufferMemory;
+class ISurfaceBuffer;
 }
 
 namespace ZelGame {
@@ -76,18 +76,13 @@ std::string FormatSaveDate(const std::tm& local);
 class ISaveableScene {
  public:
   virtual ~ISaveableScene() = default;
-  virtual void RenderThumbnail(ZelSDK::CSurfaceBufferMemory& picture) = 0;
+  virtual void RenderThumbnail(ZelSDK::ISurfaceBuffer& picture) = 0;
   virtual void Save(std::vector<uint8_t>& out) = 0;
 };
 
-// Writes a picture as a BMP file; 0 when written. Installed once the picture writer exists; while none is
-// set, thumbnails are not written.
-using ThumbnailWriter = std::function<int(const std::string& path, ZelSDK::CSurfaceBufferMemory& picture)>;
-void SetThumbnailWriter(ThumbnailWriter writer);
-
-// The slot's thumbnail and resume file from the scene: an 84x63 R8G8B8 picture drawn by the scene, saved
-// as the thumbnail, then the scene's saved state written whole as the resume file when it is not empty.
-// Returns 0.
+// The slot's thumbnail and resume file from the scene: an 84x63 R8G8B8 BMP picture drawn by the scene,
+// saved as the thumbnail, then the scene's saved state written whole as the resume file when it is not
+// empty. Returns 0.
 int WriteSlotResume(int slot, ISaveableScene& scene);
 
 // What the save operations need of the rest of the game: the scene manager's resume writing and restart,

@@ -6,7 +6,7 @@
 
 #include "Auxiliary/ZelDataFileParser.h"
 #include "Auxiliary/ZelEdition.h"
-#include "Graphic/ZelSurfaceBufferMemory.h"
+#include "Graphic/ZelSurfaceBuffer.h"
 #include "shell/ZelSaveData.h"
 #include "shell/ZelStoryProgress.h"
 #include "shell/ZelSystemData.h"
@@ -283,35 +283,36 @@ TEST(SaveData, SlotResumeWritesThumbnailAndSavedState) {
   zeltest::TempDir dir;
   std::filesystem::create_directory("data");
   struct Scene : ISaveableScene {
-    void RenderThumbnail(ZelSDK::CSurfaceBufferMemory& picture) override {
+    void RenderThumbnail(ZelSDK::ISurfaceBuffer& picture) override {
       width = picture.GetWidth();
       height = picture.GetHeight();
       format = picture.GetFormat();
-      picture.Data()[0] = 0x7F;
+      std::shared_ptr<ZelSDK::ISurfaceBufferInfo> info;
+      picture.Lock(info);
+      info->GetRow(0)[2] = 0x7F;  // red of the top-left pixel
+      picture.Unlock();
     }
     void Save(std::vector<uint8_t>& out) override { out = state; }
     std::vector<uint8_t> state;
     int width = 0, height = 0, format = -1;
   } scene;
-  std::vector<std::string> written;
-  SetThumbnailWriter([&](const std::string& path, ZelSDK::CSurfaceBufferMemory& picture) {
-    written.push_back(path);
-    EXPECT_EQ(picture.Data()[0], 0x7F);
-    return 0;
-  });
   scene.state = {'#', 'x', ' ', '1'};
   WriteSlotResume(6, scene);
   EXPECT_EQ(scene.width, 84);
   EXPECT_EQ(scene.height, 63);
   EXPECT_EQ(scene.format, ZelSDK::R8G8B8);
-  EXPECT_EQ(written, std::vector<std::string>{"data/thumb006.dat"});
+  // A 24-bit BMP of 84x63: headers and 63 rows of 252 bytes, bottom row first.
+  const std::string bmp = dir.Read("data/thumb006.dat");
+  ASSERT_EQ(bmp.size(), 54u + 252u * 63u);
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  EXPECT_EQ(static_cast<unsigned char>(bmp[18]), 84);
+  EXPECT_EQ(static_cast<unsigned char>(bmp[22]), 63);
+  EXPECT_EQ(static_cast<unsigned char>(bmp[28]), 24);
+  EXPECT_EQ(static_cast<unsigned char>(bmp[54 + 252 * 62 + 2]), 0x7F);
   EXPECT_EQ(dir.Read("data/resume006.dat"), "#x 1");
   // A scene without saved state (every menu scene) gets a thumbnail but no resume file.
   scene.state.clear();
   WriteSlotResume(7, scene);
-  EXPECT_EQ(written.size(), 2u);
+  EXPECT_TRUE(std::filesystem::exists("data/thumb007.dat"));
   EXPECT_FALSE(std::filesystem::exists("data/resume007.dat"));
-  SetThumbnailWriter(nullptr);
-  WriteSlotResume(8, scene);
-  EXPECT_EQ(written.size(), 2u);
 }
