@@ -60,10 +60,13 @@ class CStoryProgress {
   void GetCurrentChapterTitle(std::string& out) const;
 
   // The story record of a slot: data/SaveData%03d.dat. Save returns 0 when the file was written, 1 when not
-  // (the record stays in memory). Load takes only a file of exactly the record's size; a missing, short or
-  // long file changes nothing and returns 1 (logged, except for a missing file, which the reader logs).
+  // (the record stays in memory). Load takes only a file of exactly the record's size whose position is a
+  // scenario of the story; any other file, or none, changes nothing and returns 1 (logged).
   int Save(int slot) const;
   int Load(int slot);
+
+  // True for the positions the decision after a scenario knows (the scenarios of the story).
+  static bool IsScenarioPosition(int position);
 
   // Size of the record in the running edition.
   static int RecordSize();
