@@ -48,9 +48,9 @@ int CSaveDataIndex::Load() {
   const int read = ZelSDK::ReadWholeFile(kPath, bytes);
   const int parsed = read == 0 ? parser.Parse(bytes) : read;
   if (parsed != 0) {
-    KeepAside(kPath);
-    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 1,
-                       "セーブデータの一覧を読めません %d %s.bad に退避しました", parsed, kPath);
+    const bool kept = KeepAside(kPath);
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 1, "セーブデータの一覧を読めません %d %s %s", parsed,
+                       kPath, kept ? "(.bad に退避しました)" : "(退避できませんでした)");
     return 1;
   }
   while (std::shared_ptr<ZelSDK::CDataTag> tag = parser.GetNextTag()) {
