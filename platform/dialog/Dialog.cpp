@@ -445,7 +445,7 @@ DialogView::DialogView(IDialogModel& model) : impl_(std::make_unique<Impl>(model
 
 DialogView::~DialogView() { Close(); }
 
-bool DialogView::Open() {
+bool DialogView::Open(bool shown) {
   Impl& d = *impl_;
   if (d.window) return true;
   // SDL's video stays up after the dialog: the game's window comes next (and the X libraries SDL loads
@@ -456,7 +456,8 @@ bool DialogView::Open() {
     videoStarted = true;
   }
   const std::string title = SjisToUtf8(d.model.GetCaption());
-  d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.width, d.height, 0);
+  d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.width, d.height,
+                              shown ? 0 : SDL_WINDOW_HIDDEN);
   if (!d.window) {
     Close();
     return false;
@@ -473,7 +474,7 @@ bool DialogView::Open() {
       d.lineHeight = tm.tmHeight + 2;
     }
   }
-  SDL_RaiseWindow(d.window);
+  if (shown) SDL_RaiseWindow(d.window);
   d.Paint();
   return true;
 }

@@ -31,7 +31,8 @@ class DialogViewTest : public ::testing::Test {
     model->SetCurrentDirectory("/srv/game");
     model->Init();
     view = std::make_unique<plat::DialogView>(*model);
-    ASSERT_TRUE(view->Open());
+    // Hidden, so that it takes no focus from the programs that other tests run on the same display.
+    ASSERT_TRUE(view->Open(false));
     // Let the window's own start-up events (shown, focus, the pointer entering) pass first.
     for (int i = 0; i < 5; ++i) view->Pump(20);
   }
