@@ -8,7 +8,6 @@
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelStringSJIS.h"
 #include "Auxiliary/ZelWarningLog.h"
-#include "Graphic/ImageFile/ZelImageFileBMP.h"
 #include "shell/ZelStoryProgress.h"
 #include "shell/ZelSystemData.h"
 #include "shell/ZelSystemDataFiles.h"
@@ -113,17 +112,6 @@ std::string FormatSaveDate(const std::tm& local) {
   std::snprintf(buffer, sizeof buffer, "%02d/%02d/%02d %02d:%02d", (local.tm_year + 1900) % 100, local.tm_mon + 1,
                 local.tm_mday, local.tm_hour, local.tm_min);
   return buffer;
-}
-
-int WriteSlotResume(int slot, ISaveableScene& scene) {
-  ZelSDK::CImageFileBMP picture;
-  picture.Create(kThumbnailWidth, kThumbnailHeight, ZelSDK::R8G8B8);
-  scene.RenderThumbnail(picture);
-  picture.Save(MakeThumbnailPath(slot));
-  std::vector<uint8_t> state;
-  scene.Save(state);
-  if (!state.empty()) ZelSDK::WriteWholeFile(MakeResumePath(slot), state.data(), static_cast<int>(state.size()));
-  return 0;
 }
 
 void SetLocalTimeSource(LocalTimeSource source) { TimeSource() = std::move(source); }

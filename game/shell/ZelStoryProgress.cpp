@@ -129,7 +129,7 @@ void CStoryProgress::StartFromChartEntry(int entry) {
   SetPosition(position);
 }
 
-void CStoryProgress::DecideNext(int& next, StoryNextInput& input) {
+bool CStoryProgress::DecideNext(int& next, StoryNextInput& input) {
   const int p = GetPosition();
   switch (next) {
     case kTitle:
@@ -137,7 +137,7 @@ void CStoryProgress::DecideNext(int& next, StoryNextInput& input) {
     case kSaveCheck:
       next = kAdventure;
       input = {StoryNextInput::kAdventure, p};
-      return;
+      return true;
     case kMovie:
       if (p < 0) {
         next = kTitle;
@@ -146,13 +146,17 @@ void CStoryProgress::DecideNext(int& next, StoryNextInput& input) {
         next = kAdventure;
         input = {StoryNextInput::kAdventure, p};
       }
-      return;
+      return true;
     case kAdventure:
-      break;
+      DecideAfterScenario(next, input);
+      return true;
     default:
-      return;
+      return false;
   }
+}
 
+void CStoryProgress::DecideAfterScenario(int& next, StoryNextInput& input) {
+  const int p = GetPosition();
   auto nextScenario = [&] {
     next = kAdventure;
     input = {StoryNextInput::kAdventure, p + 1};

@@ -6,7 +6,6 @@
 
 #include "Auxiliary/ZelDataFileParser.h"
 #include "Auxiliary/ZelEdition.h"
-#include "Graphic/ZelSurfaceBuffer.h"
 #include "shell/ZelSaveData.h"
 #include "shell/ZelStoryProgress.h"
 #include "shell/ZelSystemData.h"
@@ -277,42 +276,4 @@ TEST(SaveData, QuickSaveAndQuickLoadPerEdition) {
     EXPECT_EQ(g.host.calls, (std::vector<std::string>{"resume 999", "timer", "start 999 resume"}));
     EXPECT_EQ(g.dir.Read("data/SaveData999.dat").size(), 808u);
   }
-}
-
-TEST(SaveData, SlotResumeWritesThumbnailAndSavedState) {
-  zeltest::TempDir dir;
-  std::filesystem::create_directory("data");
-  struct Scene : ISaveableScene {
-    void RenderThumbnail(ZelSDK::ISurfaceBuffer& picture) override {
-      width = picture.GetWidth();
-      height = picture.GetHeight();
-      format = picture.GetFormat();
-      std::shared_ptr<ZelSDK::ISurfaceBufferInfo> info;
-      picture.Lock(info);
-      info->GetRow(0)[2] = 0x7F;  // red of the top-left pixel
-      picture.Unlock();
-    }
-    void Save(std::vector<uint8_t>& out) override { out = state; }
-    std::vector<uint8_t> state;
-    int width = 0, height = 0, format = -1;
-  } scene;
-  scene.state = {'#', 'x', ' ', '1'};
-  WriteSlotResume(6, scene);
-  EXPECT_EQ(scene.width, 84);
-  EXPECT_EQ(scene.height, 63);
-  EXPECT_EQ(scene.format, ZelSDK::R8G8B8);
-  // A 24-bit BMP of 84x63: headers and 63 rows of 252 bytes, bottom row first.
-  const std::string bmp = dir.Read("data/thumb006.dat");
-  ASSERT_EQ(bmp.size(), 54u + 252u * 63u);
-  EXPECT_EQ(bmp.substr(0, 2), "BM");
-  EXPECT_EQ(static_cast<unsigned char>(bmp[18]), 84);
-  EXPECT_EQ(static_cast<unsigned char>(bmp[22]), 63);
-  EXPECT_EQ(static_cast<unsigned char>(bmp[28]), 24);
-  EXPECT_EQ(static_cast<unsigned char>(bmp[54 + 252 * 62 + 2]), 0x7F);
-  EXPECT_EQ(dir.Read("data/resume006.dat"), "#x 1");
-  // A scene without saved state (every menu scene) gets a thumbnail but no resume file.
-  scene.state.clear();
-  WriteSlotResume(7, scene);
-  EXPECT_TRUE(std::filesystem::exists("data/thumb007.dat"));
-  EXPECT_FALSE(std::filesystem::exists("data/resume007.dat"));
 }

@@ -113,7 +113,7 @@ TEST(StoryProgress, DecisionsAfterTheOtherScenes) {
     s.story.SetPosition(c.position);
     int next = c.finished;
     StoryNextInput input{StoryNextInput::kMovie, 77};
-    s.story.DecideNext(next, input);
+    EXPECT_EQ(s.story.DecideNext(next, input), c.finished != 9);
     EXPECT_EQ(next, c.next) << c.finished;
     EXPECT_EQ(input.kind, c.kind) << c.finished;
     if (c.kind != StoryNextInput::kNone) {
