@@ -52,6 +52,21 @@ wait_for_line() {
   fail "no \"$text\" in $file"
 }
 
+# The support file's sections in their order: the Windows and processor sections, the video driver's
+# adapter and device capabilities, the sound driver's, the game's settings; the log lines follow them.
+check_report_order() {
+  local file=$1 prev=0 n heading
+  for heading in "Windows  Caps" "CPU  Caps" "Adapter Caps" "Device Caps" "Sound Caps" "Config Caps" "Level 0 Message"; do
+    n=$(grep -a -n -m1 "^$heading" "$file" | cut -d: -f1)
+    [ -n "$n" ] || fail "$file has no \"$heading\" section"
+    [ "$n" -gt "$prev" ] || fail "$file: \"$heading\" comes before the section ahead of it"
+    prev=$n
+  done
+  # No log line is written before the report (held back until it is written).
+  [ "$(grep -a -n -m1 '^Level 0 Message' "$file" | cut -d: -f1)" -gt "$(grep -a -n -m1 '^ExtendScreen ' "$file" | cut -d: -f1)" ] ||
+    fail "$file: a log line inside the report"
+}
+
 check_saved_files() {
   local dir=$1
   [ -d "$dir/data" ] || fail "no data folder in $dir"
@@ -83,6 +98,7 @@ wait_for_line "$pid" "$dir/systeminfo.txt" "(CSceneLogo)"
 grep -q "^Windows  Caps" "$dir/systeminfo.txt" || fail "the support file has no report"
 grep -q "^Config Caps-\{64\}"$'\r'"\$" "$dir/systeminfo.txt" || fail "no Config Caps section"
 grep -q "^IsFrameSkip      OFF"$'\r' "$dir/systeminfo.txt" || fail "Config Caps: frame skip"
+check_report_order "$dir/systeminfo.txt"
 wait_for_line "$pid" "$dir/systeminfo.txt" "(CSceneGameEnd)"
 # Three close messages: the overlay opened (and at once closed, being empty) each time.
 for _ in $(seq 300); do
@@ -116,6 +132,9 @@ rc=0
 [ "$rc" -eq 0 ] || fail "first edition exit code after the replayed quit: $rc"
 clean_report "$tmp/first.err"
 grep -qF "14 (CSceneLogo)" "$dir/systeminfo.txt" || fail "first edition: logo scene 14 not logged"
+# The default settings have the support file on; frame skip is on by default too.
+check_report_order "$dir/systeminfo.txt"
+grep -q "^IsFrameSkip      ON"$'\r' "$dir/systeminfo.txt" || fail "first edition Config Caps: frame skip"
 grep -qF "18 (CSceneGameEnd)" "$dir/systeminfo.txt" || fail "first edition: game end 18 not logged"
 check_saved_files "$dir" 206560
 echo "scene_start: ok"

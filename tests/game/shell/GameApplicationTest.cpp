@@ -385,17 +385,23 @@ TEST(GameApplication, StartUpTakesTheDialogsSettingsAndTheShutdownSavesTheRecord
     EXPECT_TRUE(app.GetMixerVolume().IsOpen());
     EXPECT_EQ(app.GetSceneManager().GetMainId(), edition == EditionId::Second ? 11 : 14);
 
+    // The report's sections in order (the Windows and processor sections, the video driver's adapter
+    // and device capabilities, the sound driver's, the game's settings), then the log lines held back
+    // during the start-up, then the later ones.
     const std::string info = dir.Read("systeminfo.txt");
-    const size_t report = info.find("Windows  Caps");
-    const size_t config = info.find("Config Caps" + std::string(64, '-') + "\r\nIsHardwareTnL    ON\r\n");
-    const size_t held = info.find("Level 0 Message before the report .\\shell\\Test 1\r\n");
-    const size_t logo = info.find("(CSceneLogo)");
-    EXPECT_EQ(report, 0u);
-    ASSERT_NE(config, std::string::npos);
-    ASSERT_NE(held, std::string::npos);
-    ASSERT_NE(logo, std::string::npos);
-    EXPECT_LT(config, held);
-    EXPECT_LT(held, logo);
+    const std::string marks[] = {"Windows  Caps", "\r\nCPU  Caps", "\r\nAdapter Caps", "\r\nDevice Caps",
+                                 "\r\nSound Caps", "\r\nConfig Caps" + std::string(64, '-') + "\r\nIsHardwareTnL    ON\r\n",
+                                 "\r\nLevel 0 Message before the report .\\shell\\Test 1\r\n", "(CSceneLogo)"};
+    size_t at = 0;
+    for (const std::string& mark : marks) {
+      const size_t found = info.find(mark, at);
+      ASSERT_NE(found, std::string::npos) << mark;
+      if (at == 0) {
+        EXPECT_EQ(found, 0u);
+      }
+      at = found + 1;
+    }
+    EXPECT_EQ(info.find("Level 0 Message"), info.find("Level 0 Message before the report"));
 
     // The shutdown wrote the settings record and the save index.
     const auto size = std::filesystem::file_size(dir.path() / "data/system.dat");
