@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Auxiliary/FileIO/ZelFileWrite.h"
 #include "Auxiliary/ZelEdition.h"
+#include "Auxiliary/ZelSystemInfo.h"
 #include "Auxiliary/ZelRandom.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "platform/base/Clock.h"
+#include "platform/win32/Replay.h"
 #include "platform/win32/Window.h"
 #include "shell/ZelPackMount.h"
 
@@ -28,6 +31,65 @@ CGameApplication::~CGameApplication() = default;
 
 int CGameApplication::LogToSystemInfo(const char* sourceFile, int line, int level, const char* message) {
   return ZelSDK::AppendLogLine("systeminfo.txt", level, message, sourceFile, line);
+}
+
+std::string CGameApplication::MakeConfigCaps(bool hardwareTnL, bool multiBuffering, bool vSync, bool frameSkip,
+                                             bool texture16Bit, bool extendScreen) {
+  std::string text = "Config Caps" + std::string(64, '-') + "\r\n";
+  const std::pair<const char*, bool> lines[] = {
+      {"IsHardwareTnL    ", hardwareTnL}, {"IsMultiBuffering ", multiBuffering}, {"IsVSyncWait      ", vSync},
+      {"IsFrameSkip      ", frameSkip},   {"Is16BitTextuer   ", texture16Bit},   {"ExtendScreen     ", extendScreen},
+  };
+  for (const auto& [label, on] : lines) {
+    text += label;
+    text += on ? "ON" : "OFF";
+    text += "\r\n";
+  }
+  return text;
+}
+
+int CGameApplication::WriteSystemInfo(const std::string& videoCaps, const std::string& soundCaps,
+                                      const std::string& configCaps) {
+  std::string text;
+  ZelSDK::AppendWindowsCaps(text);
+  ZelSDK::AppendCpuCaps(text);
+  text += videoCaps;
+  text += soundCaps;
+  text += configCaps;
+  return ZelSDK::WriteWholeFile("systeminfo.txt", text.data(), static_cast<int>(text.size()));
+}
+
+int CGameApplication::LoadGame(int slot) {
+  // The story record of the slot is loaded and the slot's index entry says whether it has a resume file
+  // here, once the save files exist; until then the adventure scene starts from the story position.
+  m_sceneManager.StartAdventure(slot, false);
+  return 0;
+}
+
+int CGameApplication::LoadQuickSave() {
+  // Notice banner 2 (second edition) is shown here.
+  return LoadGame(999);
+}
+
+void CGameApplication::StartStoryFromChartEntry(int entry) {
+  // The story progress restarts at the chart entry here.
+  (void)entry;
+}
+
+void CGameApplication::DecideNextScene(int& next, std::shared_ptr<CSceneInputBase>& input) {
+  // The story progress decides here; until it exists nothing changes.
+  (void)next;
+  (void)input;
+}
+
+int CGameApplication::GetStoryPosition() {
+  // The story progress's position comes here.
+  return 0;
+}
+
+void CGameApplication::WaitForTexturePreloader() {
+  m_texturePreloader.RequestClear();
+  for (int step = 0; step < 50 && !m_texturePreloader.IsIdle(); ++step) plat::Sleep(100);
 }
 
 void CGameApplication::RegisterWindowHandlers() {
@@ -110,13 +172,18 @@ void CGameApplication::Run() {
   // 17. Initialise the camera here, then start pacing from now.
   m_frameTimer.Reset();
 
-  while (PumpMessages(false)) {
+  for (;;) {
+    // Scripted input of an end-to-end run (nothing otherwise), posted before the pass takes its messages.
+    plat::ReplayFrame(m_window.GetHandle());
+    if (!PumpMessages(false)) break;
     // Update the mouse cursor, then the keyboard, here.
     if (!m_active) {
       plat::Sleep(10);
       continue;
     }
-    // Update the notice banner (second edition), the scene manager and the sound-effect slots here.
+    // The notice banner (second edition) is updated here.
+    m_sceneManager.Update();
+    // The sound-effect slots are updated here.
     if (m_pacing && m_frameTimer.IsBehind()) {
       ++m_framesDropped;  // late: this pass draws nothing
     } else {
@@ -126,8 +193,9 @@ void CGameApplication::Run() {
   }
 
   // Shutdown: save the system data and the save index; wait in 100 ms steps while sound-effect slot 0
-  // plays; clear the texture preloader and wait until it is idle; fade out the voices; detach the IME
-  // (second edition only, Edition().detachImeAtShutdown).
+  // plays -- here.
+  WaitForTexturePreloader();
+  // Fade out the voices; detach the IME (second edition only, Edition().detachImeAtShutdown) -- here.
 }
 
 void CGameApplication::DrawFrame() {
@@ -135,13 +203,20 @@ void CGameApplication::DrawFrame() {
   // set to all of it, then back to the screen viewport), the first only the screen viewport
   // (Edition().clearWholeBackBuffer); the target to black and the depth to 1.0. Then set the camera,
   // draw the scene manager, the notice banner (second edition) and the mouse cursor, and flip.
+  m_sceneManager.Draw(nullptr);  // the render device comes here
   ++m_framesDrawn;
 }
 
 void CGameApplication::InitGame() {
-  // 1. Attach the IME driver; 2. start the scene manager with the logo scene; 3. open the mixer
-  // volumes; 4. load the save index; 5. start the texture preloader; 6. load the notice banner's
-  // picture (second edition); 7. fill the CG unlock map (second edition) -- all here.
+  // 1. Attach the IME driver here.
+  // 2. The scene manager starts with the logo scene.
+  m_sceneManager.Start(this);
+  // 3. Open the mixer volumes; 4. load the save index -- here.
+  // 5. The texture preloader, with its worker only when asynchronous loading is on (a setting of the
+  // system data; off until that record exists).
+  m_texturePreloader.Start(false);
+  // 6. Load the notice banner's picture (second edition); 7. fill the CG unlock map (second edition) --
+  // here.
   // 8. Seed the random generator with the millisecond tick count.
   ZelSDK::RandomSeed(plat::timeGetTime());
   // 9. Link the story progress to the system data (second edition); 10. the volumes; 11. the mute flags;
@@ -157,7 +232,8 @@ int CGameApplication::FullScreenTarget() const {
 }
 
 void CGameApplication::ChangeScreenMode(int mode) {
-  // Clear the texture preloader's queue and wait in 100 ms steps until it is idle, here.
+  // No texture may be created while the device changes.
+  WaitForTexturePreloader();
   m_ready = false;
   plat::HWND window = m_window.GetHandle();
   const int screenW = plat::GetSystemMetrics(plat::SM_CXSCREEN);
@@ -194,7 +270,8 @@ int CGameApplication::SetDisplayMode(int mode, bool force) {
 }
 
 bool CGameApplication::OnClose(const WindowMessage&) {
-  // Open the game-end scene as the overlay here. The window stays open either way.
+  // The game-end scene decides; the window stays open.
+  m_sceneManager.OpenOverlay();
   return false;
 }
 

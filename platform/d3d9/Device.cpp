@@ -33,11 +33,17 @@ struct GlShared {
   bool rgb565 = false;
   std::vector<GLuint> deadTextures, deadRenderbuffers;
 
+  Uint32 windowId = 0;
+
   bool OnOwner() const { return std::this_thread::get_id() == owner; }
-  // Makes the context current on the owner thread; false elsewhere or after the device went away.
+  // Whether the window still exists (the window layer may destroy it before the device is released).
+  bool WindowAlive() const { return window && SDL_GetWindowFromID(windowId) == window; }
+  // Makes the context current on the owner thread; false elsewhere, after the device went away or once
+  // its window is gone.
   bool MakeCurrent() {
-    if (!OnOwner() || !alive) return false;
-    if (SDL_GL_GetCurrentContext() != context) SDL_GL_MakeCurrent(window, context);
+    if (!OnOwner() || !alive || !WindowAlive()) return false;
+    if (SDL_GL_GetCurrentContext() != context || SDL_GL_GetCurrentWindow() != window)
+      SDL_GL_MakeCurrent(window, context);
     return true;
   }
   void FreeTexture(GLuint name) {
@@ -80,6 +86,12 @@ bool ToGl(D3DFORMAT f, bool rgb565, FormatGl* out) {
     case D3DFMT_X1R5G5B5: *out = {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 2, true}; return true;
     case D3DFMT_A1R5G5B5: *out = {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 2, false}; return true;
     default: return false;
+  }
+}
+
+// Drops error flags left by earlier calls, so that the next check speaks of the call that follows.
+void ClearGlErrors() {
+  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
   }
 }
 
@@ -629,7 +641,7 @@ class Device9 final : public IDirect3DDevice9 {
     flags_ = flags;
     hwnd_ = window;
     SDL_Window* sdl = SdlWindowOf(window);
-    SetContextAttributes();
+    ScopedContextAttributes attributes;
     if (!sdl) {
       // No window of ours behind the handle: render off-screen into a hidden window of the device's own.
       sdl = SDL_CreateWindow("device", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16,
@@ -646,6 +658,7 @@ class Device9 final : public IDirect3DDevice9 {
     sh_ = std::make_shared<GlShared>();
     sh_->owner = std::this_thread::get_id();
     sh_->window = sdl;
+    sh_->windowId = SDL_GetWindowID(sdl);
     sh_->context = ctx;
     sh_->rgb565 = info_.rgb565;
     SDL_GL_MakeCurrent(sdl, ctx);
@@ -697,6 +710,7 @@ class Device9 final : public IDirect3DDevice9 {
 
   HRESULT Present(const RECT*, const RECT*, HWND, const void*) override {
     if (!sh_->MakeCurrent() || !backBuffer_) return D3DERR_INVALIDCALL;
+    ClearGlErrors();
     DrainDeleted();
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(sh_->window, &dw, &dh);
@@ -1122,11 +1136,16 @@ class Device9 final : public IDirect3DDevice9 {
         sh_->deadTextures.clear();
         sh_->deadRenderbuffers.clear();
       }
-      SDL_GL_MakeCurrent(sh_->window, nullptr);
+      bool windowAlive = sh_->WindowAlive();
+      if (SDL_GL_GetCurrentContext() == sh_->context) SDL_GL_MakeCurrent(windowAlive ? sh_->window : nullptr, nullptr);
       SDL_GL_DeleteContext(sh_->context);
       ClearPresentTarget(sh_->window);
-      if (ownWindow_) SDL_DestroyWindow(sh_->window);
-      else if (SDL_GetWindowFlags(sh_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(sh_->window, 0);
+      if (windowAlive) {
+        if (ownWindow_)
+          SDL_DestroyWindow(sh_->window);
+        else if ((SDL_GetWindowFlags(sh_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP)
+          SDL_SetWindowFullscreen(sh_->window, 0);
+      }
     }
   }
 
@@ -1260,6 +1279,7 @@ class Device9 final : public IDirect3DDevice9 {
     pp->BackBufferHeight = h;
     pp->BackBufferCount = std::max(1u, pp->BackBufferCount);
     pp_ = *pp;
+    ClearGlErrors();
     DrainDeleted();
     if (backBuffer_) backBuffer_->Release();
     if (autoDepth_) autoDepth_->Release();
@@ -1374,6 +1394,7 @@ class Device9 final : public IDirect3DDevice9 {
     FvfLayout layout = DecodeFvf(fvf_);
     if (!layout.valid || stride < UINT(layout.size)) return D3DERR_INVALIDCALL;
     if (!BindTargets()) return D3DERR_INVALIDCALL;
+    ClearGlErrors();
     if (glStateDirty_) {
       ApplyState();
       glStateDirty_ = false;
@@ -1431,6 +1452,13 @@ class Device9 final : public IDirect3DDevice9 {
                                    GL_TRIANGLE_FAN};
     GLenum mode = modes[type - 1];
     if (idata) {
+      // Every index must name a vertex of the data handed over.
+      uint64_t vertices = vbytes / stride;
+      for (UINT i = 0; i < n; ++i) {
+        uint64_t index = isize == 4 ? static_cast<const uint32_t*>(idata)[i] : static_cast<const uint16_t*>(idata)[i];
+        if (int64_t(index) + baseVertex < 0 || uint64_t(int64_t(index) + baseVertex) >= vertices)
+          return D3DERR_INVALIDCALL;
+      }
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
       glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ibytes), idata, GL_STREAM_DRAW);
       glDrawElementsBaseVertex(mode, GLsizei(n), isize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr,

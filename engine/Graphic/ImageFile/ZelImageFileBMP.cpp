@@ -105,12 +105,12 @@ int CImageFileBMP::Load(const std::vector<unsigned char>& bytes) {
 
   const bool topDown = heightField < 0;
   const int64_t height = topDown ? -heightField : heightField;
-  const int64_t pitch = RowPitch(width, bits);
-  if (!ImageSizeAllowed(width, height, pitch * height)) {
+  if (!ImageSidesAllowed(width, height) || !ImageBytesAllowed(RowPitch(width, bits) * height)) {
     WarningLog(SourceLocation(kSource, __LINE__), 0, "BMPの大きさ %lld x %lld は読み込めません",
                static_cast<long long>(width), static_cast<long long>(heightField));
     return 7;
   }
+  const int64_t pitch = RowPitch(width, bits);
   width_ = static_cast<uint32_t>(width);
   height_ = static_cast<int32_t>(height);
   format_ = format;
@@ -129,8 +129,8 @@ int CImageFileBMP::Load(const std::vector<unsigned char>& bytes) {
   // headers) get the rows straight after the palette.
   const size_t rowsStart = pixelOffset >= paletteEnd ? pixelOffset : paletteEnd;
   const size_t rowsBytes = static_cast<size_t>(pitch * height);
-  pixels_.resize(rowsBytes);
   if (rowsStart > size || size - rowsStart < rowsBytes) return 5;
+  pixels_.resize(rowsBytes);
   const unsigned char* rows = data + rowsStart;
   if (!topDown) {
     std::memcpy(pixels_.data(), rows, rowsBytes);

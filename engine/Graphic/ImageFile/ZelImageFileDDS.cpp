@@ -95,16 +95,20 @@ int CImageFileDDS::Load(const std::vector<unsigned char>& bytes) {
   const uint32_t width = ReadLE32(desc + 12);
   Fix fix;
   const int format = ChooseFormat(desc, fix);
+  if (!ImageSidesAllowed(width, height)) {
+    WarningLog(SourceLocation(kSource, __LINE__), 0, "DDSの大きさ %u x %u は読み込めません", width, height);
+    return 3;
+  }
   const int64_t pixelBytes =
       (format >= DXT1 && format <= DXT5)
           ? ((int64_t{width} + 3) / 4) * ((int64_t{height} + 3) / 4) * (format == DXT1 ? 8 : 16)
           : int64_t{width} * height * GetFormatBitsPerPixel(format) / 8;
-  if (!ImageSizeAllowed(width, height, pixelBytes)) {
+  if (!ImageBytesAllowed(pixelBytes)) {
     WarningLog(SourceLocation(kSource, __LINE__), 0, "DDSの大きさ %u x %u は読み込めません", width, height);
     return 3;
   }
   pixels_.assign(static_cast<size_t>(pixelBytes), 0);
-  if (size > kHeader) std::memcpy(pixels_.data(), bytes.data() + kHeader, std::min<size_t>(pixels_.size(), size - kHeader));
+  if (!pixels_.empty() && size > kHeader) std::memcpy(pixels_.data(), bytes.data() + kHeader, std::min<size_t>(pixels_.size(), size - kHeader));
   uint8_t* p = pixels_.data();
   const size_t n = pixels_.size();
   switch (fix) {

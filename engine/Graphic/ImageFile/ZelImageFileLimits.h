@@ -10,11 +10,13 @@ namespace ZelSDK {
 constexpr int64_t kImageMaxSide = 16384;
 constexpr int64_t kImageMaxBytes = int64_t{256} << 20;
 
-// True when both sides are 1..kImageMaxSide and the pixel bytes are at most kImageMaxBytes.
-constexpr bool ImageSizeAllowed(int64_t width, int64_t height, int64_t bytes) {
-  return width >= 1 && height >= 1 && width <= kImageMaxSide && height <= kImageMaxSide && bytes >= 0 &&
-         bytes <= kImageMaxBytes;
+// True when both sides are 1..kImageMaxSide. Check this before working out a byte count from the sides, so
+// the count cannot overflow.
+constexpr bool ImageSidesAllowed(int64_t width, int64_t height) {
+  return width >= 1 && height >= 1 && width <= kImageMaxSide && height <= kImageMaxSide;
 }
+// True when a pixel block of that many bytes may be allocated.
+constexpr bool ImageBytesAllowed(int64_t bytes) { return bytes >= 0 && bytes <= kImageMaxBytes; }
 
 inline uint16_t ReadLE16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 inline uint32_t ReadLE32(const unsigned char* p) {

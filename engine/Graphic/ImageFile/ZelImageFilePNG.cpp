@@ -98,7 +98,7 @@ int DecodePng(PngReadState* state) {
     } else {
       format = R8G8B8, bits = 24;
     }
-    if (!ImageSizeAllowed(width, height, int64_t{width} * bits / 8 * height)) code = 6;
+    if (!ImageSidesAllowed(width, height) || !ImageBytesAllowed(int64_t{width} * bits / 8 * height)) code = 6;
   }
   if (code != 0) {
     png_destroy_read_struct(&png, &info, nullptr);
@@ -110,6 +110,11 @@ int DecodePng(PngReadState* state) {
   png_read_update_info(png, info);
   const size_t rowBytes = size_t{width} * bits / 8;
   if (png_get_rowbytes(png, info) != rowBytes) png_error(png, "unexpected row size");
+  // Deflate packs at most 1032 bytes into one: bytes left that cannot hold the rows mean a cut stream,
+  // found before the rows are allocated.
+  if ((rowBytes + 1) * height > (state->size - state->position) * uint64_t{1032}) {
+    png_error(png, "not enough data for the rows");
+  }
   const size_t paletteBytes = format == P8_X8R8G8B8 ? 1024 : 0;
   state->buffer.reset(new (std::nothrow) uint8_t[paletteBytes + rowBytes * height]);
   if (!state->buffer) png_error(png, "out of memory");

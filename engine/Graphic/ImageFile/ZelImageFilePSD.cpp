@@ -106,11 +106,11 @@ int CImageFilePSD::Load(const std::vector<unsigned char>& bytes) {
     WarningLog(SourceLocation(kSource, __LINE__), 0, "PSDのチャンネル数 %d では画像になりません", channels);
     return 4;
   }
-  const int64_t planeBytes = int64_t{width} * height;
-  if (!ImageSizeAllowed(width, height, planeBytes * planes)) {
+  if (!ImageSidesAllowed(width, height) || !ImageBytesAllowed(int64_t{width} * height * planes)) {
     WarningLog(SourceLocation(kSource, __LINE__), 0, "PSDの大きさ %u x %u は読み込めません", width, height);
     return 6;
   }
+  const int64_t planeBytes = int64_t{width} * height;
   if (size - pos < 2) return truncated("画像データ");
   const int compression = ReadBE16(data + pos);
   pos += 2;
@@ -119,11 +119,11 @@ int CImageFilePSD::Load(const std::vector<unsigned char>& bytes) {
     return 4;
   }
 
-  pixels_.assign(static_cast<size_t>(planeBytes * planes), 0);
-  uint8_t* pixels = pixels_.data();
   const size_t plane = static_cast<size_t>(planeBytes);
   if (compression == 0) {
     if (static_cast<uint64_t>(size - pos) < static_cast<uint64_t>(plane) * planes) return truncated("画像データ");
+    pixels_.assign(plane * planes, 0);
+    uint8_t* pixels = pixels_.data();
     for (int k = 0; k < planes; ++k) {
       const uint8_t* src = data + pos + k * plane;
       uint8_t* dst = pixels + kPlaneOffset[k];
@@ -136,6 +136,12 @@ int CImageFilePSD::Load(const std::vector<unsigned char>& bytes) {
     if (size - pos < tableBytes) return truncated("行の長さの表");
     const uint8_t* table = data + pos;
     pos += static_cast<size_t>(tableBytes);
+    // The packed rows of the decoded planes must all be in the file before the picture is allocated.
+    uint64_t packedBytes = 0;
+    for (size_t i = 0; i < size_t{height} * planes; ++i) packedBytes += ReadBE16(table + 2 * i);
+    if (packedBytes > size - pos) return truncated("圧縮された行");
+    pixels_.assign(plane * planes, 0);
+    uint8_t* pixels = pixels_.data();
     std::vector<uint8_t> row(width);
     const CPackBitsCodec codec;
     for (int k = 0; k < planes; ++k) {

@@ -67,7 +67,7 @@ int CImageFileTarga::Load(const std::vector<unsigned char>& bytes) {
     return 4;
   }
   const int64_t rowBytes = int64_t{width} * bits / 8;
-  if (!ImageSizeAllowed(width, height, rowBytes * height)) {
+  if (!ImageSidesAllowed(width, height) || !ImageBytesAllowed(rowBytes * height)) {
     WarningLog(SourceLocation(kSource, __LINE__), 0, "TGAの大きさ %u x %u は読み込めません", width, height);
     return 5;
   }

@@ -85,15 +85,19 @@ int CImageFileZGF::Load(const std::vector<unsigned char>& bytes) {
       WarningLog(SourceLocation(kSource, __LINE__), 0, "ZGFの %u ビットカラーには対応していません", bits);
       return 4;
   }
-  const int64_t pixelBytes = int64_t{width} * height * (bits / 8);
-  if (!ImageSizeAllowed(width, height, pixelBytes)) {
+  if (!ImageSidesAllowed(width, height) || !ImageBytesAllowed(int64_t{width} * height * (bits / 8))) {
     WarningLog(SourceLocation(kSource, __LINE__), 0, "ZGFの大きさ %u x %u は読み込めません", width, height);
     return 5;
   }
-  const size_t needed = paletteBytes + static_cast<size_t>(pixelBytes);
+  const size_t needed = paletteBytes + static_cast<size_t>(int64_t{width} * height * (bits / 8));
   if (unpackedSize < needed) {
     WarningLog(SourceLocation(kSource, __LINE__), 0, "ZGFの展開サイズ %u が %zu バイトに足りません", unpackedSize,
                needed);
+    return 3;
+  }
+  // Deflate packs at most 1032 bytes into one, so a stream too short for the pixels is known at once.
+  if (needed > (bytes.size() - kHeader) * uint64_t{1032}) {
+    WarningLog(SourceLocation(kSource, __LINE__), 0, "ZGFの展開サイズ %zu バイトにはデータが足りません", needed);
     return 3;
   }
   std::shared_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[needed]);

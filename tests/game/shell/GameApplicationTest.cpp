@@ -114,9 +114,15 @@ TEST(GameApplication, WindowModeStartsCentredCaptionedAndPacedAtSixty) {
     plat::GetWindowRect(app.GetWindow().GetHandle(), &outer);
     EXPECT_EQ(outer.left, (plat::GetSystemMetrics(plat::SM_CXSCREEN) - (outer.right - outer.left)) / 2);
 
-    // The level-0 sink writes systeminfo.txt beside the program.
+    // The level-0 sink writes systeminfo.txt beside the program: the start-up's own lines (the logo
+    // scene that does not exist yet), then every later line.
     ZelSDK::WarningLog(ZelSDK::SourceLocation(".\\Auxiliary\\X", 9), 0, "m%d", 1);
-    EXPECT_EQ(dir.Read("systeminfo.txt"), "Level 0 Message m1 .\\Auxiliary\\X 9\r\n");
+    const std::string info = dir.Read("systeminfo.txt");
+    EXPECT_EQ(info.find("Level 0 Message "), 0u);
+    EXPECT_NE(info.find("(CSceneLogo)"), std::string::npos);
+    const std::string last = "Level 0 Message m1 .\\Auxiliary\\X 9\r\n";
+    ASSERT_GE(info.size(), last.size());
+    EXPECT_EQ(info.substr(info.size() - last.size()), last);
   }
 }
 

@@ -334,6 +334,32 @@ TEST_F(D3D9DeviceTest, RenderTargetsCopyAndReadBackUpright) {
   rt->Release();
 }
 
+TEST_F(D3D9DeviceTest, ADepthSurfaceSmallerThanTheTargetDoesNotClipDrawing) {
+  IDirect3DTexture9* rt = nullptr;
+  ASSERT_EQ(dev_->CreateTexture(128, 128, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &rt, nullptr),
+            D3D_OK);
+  IDirect3DSurface9* rts = nullptr;
+  rt->GetSurfaceLevel(0, &rts);
+  ASSERT_EQ(dev_->SetRenderTarget(0, rts), D3D_OK);  // the automatic depth surface is 64x48
+  D3DVIEWPORT9 vp;
+  dev_->GetViewport(&vp);
+  EXPECT_EQ(vp.Width, 128u);  // a new target resets the viewport to all of it
+  dev_->SetRenderState(D3DRS_LIGHTING, 0);
+  dev_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+  dev_->Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1.0f, 0);
+  Quad(90, 100, 120, 120, 0xFF00FF00);
+  D3DLOCKED_RECT lr;
+  ASSERT_EQ(rts->LockRect(&lr, nullptr, 0), D3D_OK);
+  EXPECT_EQ(static_cast<uint32_t*>(lr.pBits)[110 * 128 + 100], 0xFF00FF00u);
+  rts->UnlockRect();
+  IDirect3DSurface9* bb = nullptr;
+  dev_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &bb);
+  dev_->SetRenderTarget(0, bb);
+  bb->Release();
+  rts->Release();
+  rt->Release();
+}
+
 TEST_F(D3D9DeviceTest, RefusedFormatsAndSizesAreRefusedAsADeviceWould) {
   struct {
     D3DFORMAT fmt;
@@ -423,6 +449,10 @@ TEST_F(D3D9DeviceTest, BuffersKeepTheirBytesOverDiscardLocksAndDrawIndexed) {
   dev_->SetIndices(ib);
   ASSERT_EQ(dev_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
   EXPECT_EQ(dev_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 20), D3DERR_INVALIDCALL);
+  EXPECT_EQ(dev_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 2, 0, 4, 0, 2), D3DERR_INVALIDCALL);  // past vertex 3
+  const uint16_t wild[3] = {0, 1, 9};
+  EXPECT_EQ(dev_->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, 4, 1, wild, D3DFMT_INDEX16, v, sizeof(TLVertex)),
+            D3DERR_INVALIDCALL);
   std::vector<uint32_t> px = ReadBack();
   EXPECT_EQ(px[7 * 64 + 7], 0xFFFF00FFu);
   EXPECT_EQ(px[8 * 64 + 8], 0xFF000000u);

@@ -434,8 +434,7 @@ TEST_F(VideoCardDriverTest, CapsTextHasTheSpecifiedLayout) {
       "\tBackBufferNum=1",
       "\tPixelFormat=X8R8G8B8",
       "DeviceType",
-      "\tD3DDEVTYPE_HAL",
-      "\tHardwareT&L",
+      "\tD3DDEVTYPE_HAL\tHardwareT&L",
       "SrcBlendCaps",
       "\tINVSRCALPHA\tOK",
       "\tONE\t\tOK",
@@ -577,6 +576,24 @@ TEST_F(VideoCardDriverTest, BuffersAndShaders) {
   const uint32_t tokens[] = {0xFFFE0101, 0x0000FFFF};
   EXPECT_EQ(vs->Create(3, tokens), 2);
   EXPECT_EQ(driver_->SetVertexShader(nullptr), 0);
+}
+
+TEST_F(VideoCardDriverTest, AWindowDestroyedBeforeTheDeviceLeavesCallsFailingSafely) {
+  Window();
+  auto tex = driver_->CreateTextuerBuffer();
+  ASSERT_EQ(tex->Create(64, 64, 0, false, 1), 0);
+  plat::DestroyWindow(window_);
+  window_ = nullptr;
+  EXPECT_EQ(driver_->ClearTarget(kWhite, nullptr, 0), 1);
+  EXPECT_EQ(driver_->Flip(), 1);
+  EXPECT_EQ(driver_->SetScreenMode(640, 480, 2, 0, 0, false, false), 2);
+  // Pictures stay usable on the CPU side.
+  std::shared_ptr<ISurfaceBuffer> s;
+  ASSERT_EQ(tex->GetSurface(s, 0), 0);
+  std::shared_ptr<ISurfaceBufferInfo> info;
+  EXPECT_EQ(s->Lock(info), 0);
+  EXPECT_EQ(s->Unlock(), 0);
+  driver_->Release();
 }
 
 TEST(DeviceResource, MembersAreWalkedWhileTheyLiveAndCopiesRegisterThemselves) {
