@@ -241,4 +241,35 @@ TEST_F(RenderDeviceTest, QuadsIn3DUnderTheCameraHangDownFromTheirHotSpotOneToOne
   ExpectNear(At(px, 330, 243), 0, 255, 0, 0, "fill");
 }
 
+TEST_F(RenderDeviceTest, DrawingIntoARenderTargetAndBackToTheScreen) {
+  CreateWindowed();
+  auto target = driver_->CreateTextuerBuffer();
+  ASSERT_EQ(target->Create(64, 32, A8R8G8B8, true, 1), 0);
+  std::shared_ptr<ISurfaceBuffer> surface;
+  ASSERT_EQ(target->GetSurface(surface, 0), 0);
+  device_.RenderBegin();
+  Clear();
+  // Keeping the viewport that the new target brings (the whole target).
+  device_.SetRenderTarget(surface, nullptr, 1);
+  driver_->ClearTarget(Color{0, 0, 0, 255}, nullptr, 0);
+  const Color blue{255, 0, 0, 255};
+  device_.FillRect({4, 2}, {8, 6}, blue, blue, blue, blue);
+  device_.ResetRenderTarget();
+  EXPECT_EQ(driver_->GetViewport().right, 640);
+  ASSERT_EQ(device_.DrawTexture({300, 200}, target.get(), Rect{0, 0, 64, 32}, {0, 0}, 255), 0);
+  device_.Flip();
+  auto px = ReadBack();
+  Box b = LitBox(px, 640, 480);
+  EXPECT_EQ(b.left, 304);
+  EXPECT_EQ(b.top, 202);
+  EXPECT_EQ(b.right, 312);
+  EXPECT_EQ(b.bottom, 208);
+  EXPECT_EQ(At(px, 305, 203), 0xFF0000FFu);
+
+  // Without the keep byte the viewport in force before is set again.
+  device_.SetRenderTarget(surface, nullptr, 0);
+  EXPECT_EQ(driver_->GetViewport().right, 640);
+  device_.ResetRenderTarget();
+}
+
 }  // namespace
