@@ -2,6 +2,7 @@
 // operations, blending, depth, render targets and read-back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -297,6 +298,55 @@ TEST_F(D3D9DeviceTest, TransformedTrianglesFollowTheCameraAndCullByScreenWinding
       EXPECT_EQ(px[16], 0xFF000000u);
     }
   }
+}
+
+TEST_F(D3D9DeviceTest, FixedFunctionLightingLightsTransformedVertices) {
+  D3DXMATRIX proj;
+  D3DXMatrixIdentity(&proj);
+  proj._11 = 2.0f / 64;
+  proj._22 = -2.0f / 48;
+  proj._41 = -1.0f;
+  proj._42 = 1.0f;
+  dev_->SetTransform(D3DTS_PROJECTION, &proj);
+  dev_->SetRenderState(D3DRS_ZENABLE, 0);
+  dev_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+  struct NVertex {
+    float x, y, z, nx, ny, nz;
+    D3DCOLOR color;
+  } tri[3] = {{-0.5f, -0.5f, 0.5f, 0, 0, -1, 0xFFFFFFFF},
+              {31.5f, -0.5f, 0.5f, 0, 0, -1, 0xFFFFFFFF},
+              {-0.5f, 31.5f, 0.5f, 0, 0, -1, 0xFFFFFFFF}};
+  dev_->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE);
+  auto drawAndRead = [&] {
+    dev_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    EXPECT_EQ(dev_->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, tri, sizeof(NVertex)), D3D_OK);
+    return ReadBack()[4 * 64 + 4];
+  };
+  auto near = [](uint32_t got, uint32_t want) {
+    for (int shift = 0; shift < 24; shift += 8)
+      if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 1) return false;
+    return true;
+  };
+  // Lighting on (the device's default) with no light: emissive and ambient only, here black.
+  EXPECT_EQ(drawAndRead(), 0xFF000000u);
+  D3DLIGHT9 light{};
+  light.Type = D3DLIGHT_DIRECTIONAL;
+  light.Diffuse = {1.0f, 0.5f, 0.25f, 1.0f};
+  light.Direction = {0, 0, 1};
+  ASSERT_EQ(dev_->SetLight(0, &light), D3D_OK);
+  ASSERT_EQ(dev_->LightEnable(0, 1), D3D_OK);
+  uint32_t lit = drawAndRead();
+  EXPECT_TRUE(near(lit, 0xFFFF8040u)) << std::hex << lit;  // the vertex colour lit by the light facing it
+  // The global ambient through the material's ambient colour adds to it.
+  D3DMATERIAL9 m{};
+  m.Ambient = {1, 1, 1, 1};
+  dev_->SetMaterial(&m);
+  dev_->SetRenderState(D3DRS_AMBIENT, 0x00000020);
+  lit = drawAndRead();
+  EXPECT_TRUE(near(lit, 0xFFFF8060u)) << std::hex << lit;
+  // Lighting off: the vertex colour as it is.
+  dev_->SetRenderState(D3DRS_LIGHTING, 0);
+  EXPECT_EQ(drawAndRead(), 0xFFFFFFFFu);
 }
 
 TEST_F(D3D9DeviceTest, RenderTargetsCopyAndReadBackUpright) {
