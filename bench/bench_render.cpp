@@ -19,6 +19,7 @@
 #include "Graphic/ZelFont.h"
 #include "Graphic/ZelRenderDevice.h"
 #include "Graphic/ZelSurfaceBuffer.h"
+#include "Graphic/ZelTextuerBase.h"
 #include "Graphic/ZelTextuerBuffer.h"
 #include "platform/win32/Window.h"
 
@@ -36,12 +37,21 @@ plat::LRESULT Proc(plat::HWND w, plat::UINT m, plat::WPARAM wp, plat::LPARAM lp)
   return plat::DefWindowProcA(w, m, wp, lp);
 }
 
+// A driver texture held as the drawing calls take textures.
+class Picture : public CTextuerBase {
+ public:
+  explicit Picture(std::shared_ptr<ITextuerBuffer> buffer) { m_pTextuerBuffer = std::move(buffer); }
+  void OnDeviceLost() override {}
+  int OnDeviceReset() override { return 0; }
+  void Release() override { m_pTextuerBuffer.reset(); }
+};
+
 struct Scene {
   plat::HWND window = nullptr;
   std::shared_ptr<CVideoCardDriverD3D9> driver;
   CRenderDevice device;
   CCamera camera;
-  std::vector<std::shared_ptr<ITextuerBuffer>> pictures;
+  std::vector<Picture> pictures;
   std::shared_ptr<IFont> font;
   std::vector<std::string> lines;
 
@@ -72,7 +82,7 @@ struct Scene {
         for (int x = 0; x < 128; ++x) row[x] = uint32_t((x ^ y) & 0xFF) << 24 | uint32_t(i * 30) << 16 | uint32_t(x * 2) << 8 | uint32_t(y * 2);
       }
       surface->Unlock();
-      pictures.push_back(tex);
+      pictures.emplace_back(tex);
     }
     if (device.CreateFontByIndex(font, 0, 12, 24) != 0) return false;
     // 20 lines of 20 characters: 400 glyphs, mostly double-byte as the game's text is.
@@ -88,7 +98,7 @@ struct Scene {
     driver->ClearTarget(Color{0, 0, 0, 255}, nullptr, 0);
     device.SetCamera(camera);
     for (int i = 0; i < 200; ++i) {
-      ITextuerBuffer* tex = pictures[size_t(i) % pictures.size()].get();
+      const Picture& tex = pictures[size_t(i) % pictures.size()];
       const float x = float((i * 37) % 560), y = float((i * 53) % 400);
       if (i % 4 == 3)
         device.DrawTexture3D({x, 480 - y, 0}, tex, Rect{0, 0, 128, 128}, {0, 0, 0}, 200);

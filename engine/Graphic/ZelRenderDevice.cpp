@@ -15,6 +15,7 @@
 #include "Graphic/ZelFontSet.h"
 #include "Graphic/ZelSpriteFile.h"
 #include "Graphic/ZelSurfaceBuffer.h"
+#include "Graphic/ZelTextuerBase.h"
 #include "Graphic/ZelTextuerBuffer.h"
 
 namespace ZelSDK {
@@ -296,16 +297,18 @@ int CRenderDevice::CreateFontByIndex(std::shared_ptr<IFont>& out, int index, int
 
 // --- screen space ---------------------------------------------------------------------------------------
 
-int CRenderDevice::DrawTexture(const Vector2& pos, ITextuerBuffer* texture, const Rect& src, const Vector2& hot,
+int CRenderDevice::DrawTexture(const Vector2& pos, const CTextuerBase& image, const Rect& src, const Vector2& hot,
                                uint8_t alpha) {
+  ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!texture || !m_pDriver) return 1;
   const Viewport& vp = m_pDriver->GetViewport();
   const Color c = WhiteWithAlpha(alpha);
   return m_pDriver->DrawTexture2D({pos.x + float(vp.left), pos.y + float(vp.top)}, texture, src, hot, c, c, c, c);
 }
 
-int CRenderDevice::DrawTextureScale(const Vector2& pos, ITextuerBuffer* texture, const Rect& src,
+int CRenderDevice::DrawTextureScale(const Vector2& pos, const CTextuerBase& image, const Rect& src,
                                     const Vector2& scale, const Vector2& hot, uint8_t alpha) {
+  ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!texture || !m_pDriver) return 1;
   const Viewport& vp = m_pDriver->GetViewport();
   const Color c = WhiteWithAlpha(alpha);
@@ -313,9 +316,10 @@ int CRenderDevice::DrawTextureScale(const Vector2& pos, ITextuerBuffer* texture,
                                        c, c, c);
 }
 
-int CRenderDevice::DrawTextureScaleRotate(const Vector2& pos, ITextuerBuffer* texture, const Rect& src,
+int CRenderDevice::DrawTextureScaleRotate(const Vector2& pos, const CTextuerBase& image, const Rect& src,
                                           const Vector2& scale, float angle, const Vector3& axis,
                                           const Vector2& hot, uint8_t alpha) {
+  ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!texture || !m_pDriver) return 1;
   const Viewport& vp = m_pDriver->GetViewport();
   const Color c = WhiteWithAlpha(alpha);
@@ -349,8 +353,9 @@ void CRenderDevice::BeginWorld(const Vector3& pos) {
 
 void CRenderDevice::MultiplyWorld(const Matrix& m) { m_pDriver->MultiplyWorldMatrix(0, m); }
 
-int CRenderDevice::DrawTexture3D(const Vector3& pos, ITextuerBuffer* texture, const Rect& src, const Vector3& hot,
+int CRenderDevice::DrawTexture3D(const Vector3& pos, const CTextuerBase& image, const Rect& src, const Vector3& hot,
                                  uint8_t alpha) {
+  ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!texture || !m_pDriver) return 1;
   BeginWorld(pos);
   MultiplyWorld(m_world);
@@ -358,8 +363,9 @@ int CRenderDevice::DrawTexture3D(const Vector3& pos, ITextuerBuffer* texture, co
   return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
 }
 
-int CRenderDevice::DrawTexture3DScale(const Vector3& pos, ITextuerBuffer* texture, const Rect& src,
+int CRenderDevice::DrawTexture3DScale(const Vector3& pos, const CTextuerBase& image, const Rect& src,
                                       const Vector2& scale, const Vector3& hot, uint8_t alpha) {
+  ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!m_pDriver) return 1;
   Matrix s;
   plat::D3DXMatrixScaling(&s, scale.x, scale.y, 0.0f);
@@ -371,8 +377,9 @@ int CRenderDevice::DrawTexture3DScale(const Vector3& pos, ITextuerBuffer* textur
   return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
 }
 
-int CRenderDevice::DrawTexture3DRotate(const Vector3& pos, ITextuerBuffer* texture, const Rect& src, float angle,
+int CRenderDevice::DrawTexture3DRotate(const Vector3& pos, const CTextuerBase& image, const Rect& src, float angle,
                                        const Vector3& axis, const Vector3& hot, uint8_t alpha) {
+  ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!m_pDriver) return 1;
   BeginWorld(pos);
   MultiplyWorld(ScaleRotation(axis, angle));
@@ -382,9 +389,10 @@ int CRenderDevice::DrawTexture3DRotate(const Vector3& pos, ITextuerBuffer* textu
   return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
 }
 
-int CRenderDevice::DrawTexture3DRotateScale(const Vector3& pos, ITextuerBuffer* texture, const Rect& src,
+int CRenderDevice::DrawTexture3DRotateScale(const Vector3& pos, const CTextuerBase& image, const Rect& src,
                                             const Vector2& scale, float angle, const Vector3& axis,
                                             const Vector3& hot, uint8_t alpha) {
+  ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!m_pDriver) return 1;
   Matrix s;
   plat::D3DXMatrixScaling(&s, scale.x, scale.y, 0.0f);
@@ -397,9 +405,10 @@ int CRenderDevice::DrawTexture3DRotateScale(const Vector3& pos, ITextuerBuffer* 
   return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
 }
 
-int CRenderDevice::DrawTexture3DTransform(const Vector3& pos, ITextuerBuffer* texture, const Rect& src,
+int CRenderDevice::DrawTexture3DTransform(const Vector3& pos, const CTextuerBase& image, const Rect& src,
                                           const Vector2& scale, float angleX, float angleY, float angleZ,
                                           const Vector3& hot, uint8_t alpha) {
+  ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!m_pDriver) return 1;
   Matrix s, rx, ry, rz;
   plat::D3DXMatrixScaling(&s, scale.x, scale.y, 0.0f);
@@ -473,7 +482,7 @@ int CRenderDevice::DrawSprite3D(const SPRITEDRAW& sprite, uint8_t alpha) {
   if (!sprite.vertices || sprite.vertices->size() < 3) return 0;
   std::vector<SPRITEVERTEX> copy(*sprite.vertices);
   for (SPRITEVERTEX& v : copy) v.color = (v.color & 0x00FFFFFFu) | uint32_t(alpha) << 24;
-  m_pDriver->SetTexture(0, sprite.file ? sprite.file->picture.texture.get() : nullptr);
+  m_pDriver->SetTexture(0, sprite.file ? sprite.file->picture.GetTextuerBuffer().get() : nullptr);
   m_pDriver->SetVertexFormat(kFormatTex3D);
   return m_pDriver->DrawPrimitiveUP(copy.data(), kTriangleList, int(copy.size() / 3), sizeof(SPRITEVERTEX));
 }
@@ -522,7 +531,7 @@ int CRenderDevice::DrawSpriteScreen(const Vector2& pos, const SPRITEDRAW& sprite
     out[i] = {v.x + pos.x + float(vp.left) - 0.5f, pos.y - v.y + float(vp.top) - 0.5f, 0.0f, 1.0f,
               (v.color & 0x00FFFFFFu) | a << 24, v.u, v.v};
   }
-  m_pDriver->SetTexture(0, sprite.file ? sprite.file->picture.texture.get() : nullptr);
+  m_pDriver->SetTexture(0, sprite.file ? sprite.file->picture.GetTextuerBuffer().get() : nullptr);
   m_pDriver->SetVertexFormat(kFormatTransformedTex);
   return m_pDriver->DrawPrimitiveUP(out, kTriangleList, 2, sizeof(VertexTransformedTex));
 }

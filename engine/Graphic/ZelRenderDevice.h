@@ -14,6 +14,7 @@
 namespace ZelSDK {
 
 class CCamera;
+class CTextuerBase;
 class IFont;
 class ISurfaceBuffer;
 class ITextuerBuffer;
@@ -86,11 +87,12 @@ class CRenderDevice {
   bool IsInScene() const { return m_bInScene != 0; }
   CTextuerFontCharCache& GetCharCache() { return m_charCache; }
 
-  // --- screen space, textured. Results: 0 drawn, 1 no texture, else the driver's result.
-  int DrawTexture(const Vector2& pos, ITextuerBuffer* texture, const Rect& src, const Vector2& hot, uint8_t alpha);
-  int DrawTextureScale(const Vector2& pos, ITextuerBuffer* texture, const Rect& src, const Vector2& scale,
+  // --- screen space, textured (an image, a render-target texture ...). Results: 0 drawn, 1 the image holds
+  // no texture, else the driver's result.
+  int DrawTexture(const Vector2& pos, const CTextuerBase& image, const Rect& src, const Vector2& hot, uint8_t alpha);
+  int DrawTextureScale(const Vector2& pos, const CTextuerBase& image, const Rect& src, const Vector2& scale,
                        const Vector2& hot, uint8_t alpha);
-  int DrawTextureScaleRotate(const Vector2& pos, ITextuerBuffer* texture, const Rect& src, const Vector2& scale,
+  int DrawTextureScaleRotate(const Vector2& pos, const CTextuerBase& image, const Rect& src, const Vector2& scale,
                              float angle, const Vector3& axis, const Vector2& hot, uint8_t alpha);
   // --- screen space, untextured (corners top-left, top-right, bottom-left, bottom-right). Always 0.
   int FillRect(const Vector2& pos, const Vector2& size, const Color& c0, const Color& c1, const Color& c2,
@@ -99,15 +101,15 @@ class CRenderDevice {
                      const Color& c2, const Color& c3);
 
   // --- 3D, textured: the quad under a world matrix built per call from the position (and scale, rotation).
-  int DrawTexture3D(const Vector3& pos, ITextuerBuffer* texture, const Rect& src, const Vector3& hot,
+  int DrawTexture3D(const Vector3& pos, const CTextuerBase& image, const Rect& src, const Vector3& hot,
                     uint8_t alpha);
-  int DrawTexture3DScale(const Vector3& pos, ITextuerBuffer* texture, const Rect& src, const Vector2& scale,
+  int DrawTexture3DScale(const Vector3& pos, const CTextuerBase& image, const Rect& src, const Vector2& scale,
                          const Vector3& hot, uint8_t alpha);
-  int DrawTexture3DRotate(const Vector3& pos, ITextuerBuffer* texture, const Rect& src, float angle,
+  int DrawTexture3DRotate(const Vector3& pos, const CTextuerBase& image, const Rect& src, float angle,
                           const Vector3& axis, const Vector3& hot, uint8_t alpha);
-  int DrawTexture3DRotateScale(const Vector3& pos, ITextuerBuffer* texture, const Rect& src, const Vector2& scale,
+  int DrawTexture3DRotateScale(const Vector3& pos, const CTextuerBase& image, const Rect& src, const Vector2& scale,
                                float angle, const Vector3& axis, const Vector3& hot, uint8_t alpha);
-  int DrawTexture3DTransform(const Vector3& pos, ITextuerBuffer* texture, const Rect& src, const Vector2& scale,
+  int DrawTexture3DTransform(const Vector3& pos, const CTextuerBase& image, const Rect& src, const Vector2& scale,
                              float angleX, float angleY, float angleZ, const Vector3& hot, uint8_t alpha);
   // The quad alone under the world matrix already set, with its own four corner colours.
   int DrawTextureQuad3D(ITextuerBuffer* texture, const Rect& src, const Vector3& hot, const Color& c0,

@@ -18,11 +18,6 @@ std::map<std::string, std::shared_ptr<SPRITEFILE>>& Cache() {
   return cache;
 }
 
-SpritePictureLoader& Loader() {
-  static SpritePictureLoader loader;
-  return loader;
-}
-
 const std::vector<SPRITEVERTEX>& NoVertices() {
   static const std::vector<SPRITEVERTEX> none;
   return none;
@@ -41,9 +36,6 @@ T& At(std::vector<T>& list, int index) {
   return list[size_t(index)];
 }
 }  // namespace
-
-void SetSpritePictureLoader(SpritePictureLoader loader) { Loader() = std::move(loader); }
-const SpritePictureLoader& GetSpritePictureLoader() { return Loader(); }
 
 CSpriteFile::CSpriteFile(const CSpriteFile& other) = default;
 CSpriteFile& CSpriteFile::operator=(const CSpriteFile& other) {
@@ -97,9 +89,7 @@ int CSpriteFile::Parse(const std::string& fileName) {
       std::string picture;
       tag->GetString(picture, 0, "");
       if (picture.empty()) return 2;
-      SPRITEPICTURE loaded;
-      if (!Loader() || Loader()(folder + picture, loaded) != 0 || !loaded.texture) return 3;
-      file->picture = std::move(loaded);
+      if (file->picture.Load(folder + picture) != 0) return 3;
     } else if (name == "rect") {
       const int index = CheckedIndex(tag->GetNumber(0, 0), "rect", fileName);
       if (index < 0) continue;
@@ -108,7 +98,7 @@ int CSpriteFile::Parse(const std::string& fileName) {
     } else if (name == "sprite") {
       const int index = CheckedIndex(tag->GetNumber(0, 0), "sprite", fileName);
       if (index < 0) continue;
-      ITextuerBuffer* texture = file->picture.texture.get();
+      ITextuerBuffer* texture = file->picture.GetTextuerBuffer().get();
       if (!texture || texture->GetWidth() <= 0 || texture->GetHeight() <= 0) {
         WarningLog(SourceLocation(kSource, 110), 0, "スプライトの前に画像がありません %s", fileName.c_str());
         continue;

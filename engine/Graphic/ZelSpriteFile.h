@@ -3,16 +3,14 @@
 // around a centre, and animations that show sprites for numbers of frames with jumps back for loops.
 // A loaded file is shared by every holder of the same name; CSpriteFile plays one animation of it.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Graphic/ZelRenderDevice.h"
+#include "Graphic/ZelTextuerImage.h"
 
 namespace ZelSDK {
-
-class ITextuerBuffer;
 
 struct SPRITEVERTEX {
   float x, y, z;   // y upwards, relative to the sprite's centre
@@ -21,24 +19,13 @@ struct SPRITEVERTEX {
 };
 static_assert(sizeof(SPRITEVERTEX) == 24, "a sprite vertex is the 24-byte position, colour, uv vertex");
 
-// The picture a sprite file names: its texture, with the picture's own size.
-struct SPRITEPICTURE {
-  std::shared_ptr<ITextuerBuffer> texture;
-  std::shared_ptr<void> holder;  // whatever keeps the loaded picture alive
-};
-
-// Loads a picture into its texture: 0 loaded. The game sets it to the texture cache's loader.
-using SpritePictureLoader = std::function<int(const std::string& path, SPRITEPICTURE& out)>;
-void SetSpritePictureLoader(SpritePictureLoader loader);
-const SpritePictureLoader& GetSpritePictureLoader();
-
 struct SPRITESTEP {
   int32_t sprite;  // -1 for a jump
   int32_t frames;  // frames shown, or the target step of a jump
 };
 
 struct SPRITEFILE {
-  SPRITEPICTURE picture;
+  CTextuerImage picture;
   std::vector<std::vector<SPRITEVERTEX>> sprites;
   std::vector<std::vector<SPRITESTEP>> animations;
   std::vector<Rect> rects;

@@ -1,6 +1,5 @@
 #include "Graphic/ZelTextuerFontChar.h"
 
-#include "Auxiliary/ZelCurrentVideoCardDriver.h"
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "Graphic/Blit/ZelSurfaceConvertCopy.h"
@@ -14,20 +13,9 @@ namespace ZelSDK {
 namespace {
 const char* const kSource = ".\\Graphic\\ZelTextuerFontChar";
 
-// A glyph needs its alpha: 32-bit first, then 16-bit with four alpha bits. The cell is never shrunk, so a
-// glyph always keeps its size on screen.
-std::shared_ptr<ITextuerBuffer> CreateGlyphTexture(int width, int height) {
-  IVideoCardDriver* driver = GetCurrentVideoCardDriver();
-  if (!driver || width <= 0 || height <= 0) return nullptr;
-  for (int format : {int(A8R8G8B8), int(A4R4G4B4)}) {
-    std::shared_ptr<ITextuerBuffer> texture = driver->CreateTextuerBuffer();
-    if (texture && texture->Create(width, height, format, false, 1) == 0) return texture;
-  }
-  return nullptr;
-}
 }  // namespace
 
-void CTextuerFontChar::OnDeviceLost() { m_pTextuer.reset(); }
+void CTextuerFontChar::OnDeviceLost() { m_pTextuerBuffer.reset(); }
 
 int CTextuerFontChar::OnDeviceReset() {
   if (!m_pFont) return 0;
@@ -41,12 +29,13 @@ void CTextuerFontChar::Release() {
 }
 
 int CTextuerFontChar::Create(const std::shared_ptr<IFont>& font, int code) {
-  m_pTextuer.reset();
+  m_pTextuerBuffer.reset();
   if (!font) return 1;
   const int w = font->GetWidth() * (IsDoubleWidthCode(code) ? 2 : 1);
   const int h = font->GetHeight();
-  std::shared_ptr<ITextuerBuffer> texture = CreateGlyphTexture(w, h);
-  if (!texture) {
+  // The texture creation keeps at least the cell's size, so a glyph never shrinks on screen.
+  std::shared_ptr<ITextuerBuffer> texture;
+  if (CTextuerBase::CreateBuffer(texture, w, h, A8R8G8B8, false, 1) != 0 || !texture) {
     WarningLog(SourceLocation(kSource, 54), 0, "テクスチャバッファの作成に失敗");
     return 1;
   }
@@ -56,12 +45,12 @@ int CTextuerFontChar::Create(const std::shared_ptr<IFont>& font, int code) {
     return 2;
   }
   std::shared_ptr<ISurfaceBuffer> top;
-  if (texture->GetSurface(top, 0) == 0 && top) {
+  if (GetTopSurface(texture, top) == 0 && top) {
     const plat::RECT dst{0, 0, w, h};
     const plat::RECT src{0, 0, glyph->GetWidth(), glyph->GetHeight()};
     SurfaceConvertCopy(top.get(), &dst, glyph.get(), &src);
   }
-  m_pTextuer = texture;
+  m_pTextuerBuffer = texture;
   m_pFont = font;
   m_code = uint16_t(code);
   m_width = w;

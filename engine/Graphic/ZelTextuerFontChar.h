@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Graphic/ZelDeviceResource.h"
+#include "Graphic/ZelTextuerBase.h"
 
 namespace ZelSDK {
 
@@ -20,7 +20,7 @@ inline bool IsDoubleWidthCode(int code) {
   return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
 }
 
-class CTextuerFontChar : public CDeviceResource {
+class CTextuerFontChar : public CTextuerBase {
  public:
   CTextuerFontChar() = default;
   CTextuerFontChar(const CTextuerFontChar& other) = default;
@@ -36,15 +36,12 @@ class CTextuerFontChar : public CDeviceResource {
   // rasterise the character (both logged).
   int Create(const std::shared_ptr<IFont>& font, int code);
 
-  // Empty when there is no glyph texture.
-  const std::shared_ptr<ITextuerBuffer>& GetTextuerBuffer() const { return m_pTextuer; }
   int GetCode() const { return m_code; }
   // The cell: the font's width (doubled for a double-byte code) by its height.
   int GetWidth() const { return m_width; }
   int GetHeight() const { return m_height; }
 
  private:
-  std::shared_ptr<ITextuerBuffer> m_pTextuer;
   uint16_t m_code = 0;
   std::shared_ptr<IFont> m_pFont;
   int m_width = 0;

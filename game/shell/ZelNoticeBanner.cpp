@@ -10,14 +10,9 @@ const Rect kCells[] = {{0, 192, 224, 224}, {0, 224, 224, 256}, {0, 256, 224, 288
 }  // namespace
 
 int CNoticeBanner::Load() {
+  const int r = m_picture.Load(kPictureName);
   m_type = 0;
-  m_picture = SPRITEPICTURE();
-  const SpritePictureLoader& loader = GetSpritePictureLoader();
-  if (!loader || loader(kPictureName, m_picture) != 0) {
-    m_picture = SPRITEPICTURE();
-    return 1;
-  }
-  return 0;
+  return r;
 }
 
 void CNoticeBanner::Show(int type) {
@@ -38,7 +33,7 @@ void CNoticeBanner::Update() {
 
 void CNoticeBanner::Draw(CRenderDevice& device) {
   if (!m_track.HasKeys() || m_track.IsFinished() || m_type < 1 || m_type > 4) return;
-  device.DrawTexture({0.0f, 0.0f}, m_picture.texture.get(), kCells[m_type - 1], {0.0f, 0.0f}, m_track.GetValue());
+  device.DrawTexture({0.0f, 0.0f}, m_picture, kCells[m_type - 1], {0.0f, 0.0f}, m_track.GetValue());
 }
 
 }  // namespace ZelSDK

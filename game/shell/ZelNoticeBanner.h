@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Auxiliary/ZelTween.h"
-#include "Graphic/ZelSpriteFile.h"
+#include "Graphic/ZelTextuerImage.h"
 
 namespace ZelSDK {
 
@@ -13,7 +13,7 @@ class CRenderDevice;
 
 class CNoticeBanner {
  public:
-  // 0 loaded; 1 the picture could not be loaded (the banner then draws nothing).
+  // The picture's load result (0 loaded); without its picture the banner draws nothing.
   int Load();
   // 0 hides the banner; 1 quick save, 2 quick load, 3 and 4 the two states of the toggle; other values
   // change nothing.
@@ -29,7 +29,7 @@ class CNoticeBanner {
   static constexpr const char* kPictureName = "system\\GameEnd\\parts01.png";
 
  private:
-  SPRITEPICTURE m_picture;
+  CTextuerImage m_picture;
   int32_t m_type = 0;
   CKeyframeTrack m_track;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Graphic/ZelTextuerImage.h"
 #include "RenderDeviceFixture.h"
 
 using namespace ZelSDK;
@@ -54,7 +55,7 @@ TEST_F(RenderDeviceTest, ScreenSpaceTexturesLandOnTheirHotSpotWithAlphaScaleAndR
   // Position and hot spot: texel (2, 1) sits on pixel (100, 50).
   device_.RenderBegin();
   Clear();
-  ASSERT_EQ(device_.DrawTexture({100, 50}, picture.get(), Rect{0, 0, 5, 3}, {2, 1}, 255), 0);
+  ASSERT_EQ(device_.DrawTexture({100, 50}, *picture, Rect{0, 0, 5, 3}, {2, 1}, 255), 0);
   device_.Flip();
   auto px = ReadBack();
   for (int y = 0; y < 3; ++y)
@@ -69,7 +70,7 @@ TEST_F(RenderDeviceTest, ScreenSpaceTexturesLandOnTheirHotSpotWithAlphaScaleAndR
   for (int alpha : {64, 128, 192}) {
     device_.RenderBegin();
     Clear();
-    ASSERT_EQ(device_.DrawTexture({10, 10}, picture.get(), Rect{1, 1, 3, 2}, {0, 0}, uint8_t(alpha)), 0);
+    ASSERT_EQ(device_.DrawTexture({10, 10}, *picture, Rect{1, 1, 3, 2}, {0, 0}, uint8_t(alpha)), 0);
     device_.Flip();
     px = ReadBack();
     const uint32_t texel = Gradient(5, 3)[6];
@@ -81,7 +82,7 @@ TEST_F(RenderDeviceTest, ScreenSpaceTexturesLandOnTheirHotSpotWithAlphaScaleAndR
   // Scale: the scaled hot spot stays on the position.
   device_.RenderBegin();
   Clear();
-  ASSERT_EQ(device_.DrawTextureScale({200, 100}, white.get(), Rect{0, 0, 8, 4}, {2, 3}, {1, 1}, 255), 0);
+  ASSERT_EQ(device_.DrawTextureScale({200, 100}, *white, Rect{0, 0, 8, 4}, {2, 3}, {1, 1}, 255), 0);
   device_.Flip();
   px = ReadBack();
   b = LitBox(px, 640, 480);
@@ -94,7 +95,7 @@ TEST_F(RenderDeviceTest, ScreenSpaceTexturesLandOnTheirHotSpotWithAlphaScaleAndR
   // spot (its top-left corner) still on the position.
   device_.RenderBegin();
   Clear();
-  ASSERT_EQ(device_.DrawTextureScaleRotate({300, 200}, white.get(), Rect{0, 0, 8, 4}, {1, 1}, kPi / 2, {0, 0, 1},
+  ASSERT_EQ(device_.DrawTextureScaleRotate({300, 200}, *white, Rect{0, 0, 8, 4}, {1, 1}, kPi / 2, {0, 0, 1},
                                            {0, 0}, 255),
             0);
   device_.Flip();
@@ -106,8 +107,8 @@ TEST_F(RenderDeviceTest, ScreenSpaceTexturesLandOnTheirHotSpotWithAlphaScaleAndR
   EXPECT_TRUE(b.top == 200 || b.bottom == 200) << b.top << " " << b.bottom;
 
   // An image without texture draws nothing.
-  EXPECT_EQ(device_.DrawTexture({0, 0}, nullptr, Rect{0, 0, 1, 1}, {0, 0}, 255), 1);
-  EXPECT_EQ(device_.DrawTexture3D({0, 0, 0}, nullptr, Rect{0, 0, 1, 1}, {0, 0, 0}, 255), 1);
+  EXPECT_EQ(device_.DrawTexture({0, 0}, CTextuerImage(), Rect{0, 0, 1, 1}, {0, 0}, 255), 1);
+  EXPECT_EQ(device_.DrawTexture3D({0, 0, 0}, CTextuerImage(), Rect{0, 0, 1, 1}, {0, 0, 0}, 255), 1);
 }
 
 TEST_F(RenderDeviceTest, EachBlendModeCombinesAColourRectangleWithTheTarget) {
@@ -162,7 +163,7 @@ TEST_F(RenderDeviceTest, QuadsIn3DUnderTheCameraHangDownFromTheirHotSpotOneToOne
   // The plane z = 0 is the canvas with y up: (100, 380) is canvas pixel (100, 100).
   device_.RenderBegin();
   Clear();
-  ASSERT_EQ(device_.DrawTexture3D({100, 380, 0}, picture.get(), Rect{0, 0, 5, 3}, {0, 0, 0}, 255), 0);
+  ASSERT_EQ(device_.DrawTexture3D({100, 380, 0}, *picture, Rect{0, 0, 5, 3}, {0, 0, 0}, 255), 0);
   device_.Flip();
   auto px = ReadBack();
   for (int y = 0; y < 3; ++y)
@@ -185,7 +186,7 @@ TEST_F(RenderDeviceTest, QuadsIn3DUnderTheCameraHangDownFromTheirHotSpotOneToOne
   device_.SetWorldMatrix(shift);
   device_.RenderBegin();
   Clear();
-  ASSERT_EQ(device_.DrawTexture3DScale({100, 380, 0}, white.get(), Rect{0, 0, 4, 4}, {2, 3}, {2, 2, 0}, 255), 0);
+  ASSERT_EQ(device_.DrawTexture3DScale({100, 380, 0}, *white, Rect{0, 0, 4, 4}, {2, 3}, {2, 2, 0}, 255), 0);
   device_.Flip();
   px = ReadBack();
   b = LitBox(px, 640, 480);
@@ -202,7 +203,7 @@ TEST_F(RenderDeviceTest, QuadsIn3DUnderTheCameraHangDownFromTheirHotSpotOneToOne
   // A quarter turn about z: x of the quad goes to y (up on the canvas).
   device_.RenderBegin();
   Clear();
-  ASSERT_EQ(device_.DrawTexture3DRotate({300, 240, 0}, white.get(), Rect{0, 0, 4, 2}, kPi / 2, {0, 0, 1},
+  ASSERT_EQ(device_.DrawTexture3DRotate({300, 240, 0}, *white, Rect{0, 0, 4, 2}, kPi / 2, {0, 0, 1},
                                         {0, 0, 0}, 255),
             0);
   device_.Flip();
@@ -220,7 +221,7 @@ TEST_F(RenderDeviceTest, QuadsIn3DUnderTheCameraHangDownFromTheirHotSpotOneToOne
   Matrix at;
   plat::D3DXMatrixTranslation(&at, 399.5f, 380.5f, 0);
   driver_->SetWorldMatrix(0, at);
-  ASSERT_EQ(device_.DrawTextureQuad3D(white.get(), Rect{0, 0, 4, 4}, {0, 0, 0}, half, half, half, half), 0);
+  ASSERT_EQ(device_.DrawTextureQuad3D(white->get(), Rect{0, 0, 4, 4}, {0, 0, 0}, half, half, half, half), 0);
   device_.Flip();
   px = ReadBack();
   ExpectNear(At(px, 401, 101), 128, 0, 128, 2, "modulated");
@@ -243,10 +244,11 @@ TEST_F(RenderDeviceTest, QuadsIn3DUnderTheCameraHangDownFromTheirHotSpotOneToOne
 
 TEST_F(RenderDeviceTest, DrawingIntoARenderTargetAndBackToTheScreen) {
   CreateWindowed();
-  auto target = driver_->CreateTextuerBuffer();
-  ASSERT_EQ(target->Create(64, 32, A8R8G8B8, true, 1), 0);
+  auto buffer = driver_->CreateTextuerBuffer();
+  ASSERT_EQ(buffer->Create(64, 32, A8R8G8B8, true, 1), 0);
   std::shared_ptr<ISurfaceBuffer> surface;
-  ASSERT_EQ(target->GetSurface(surface, 0), 0);
+  ASSERT_EQ(buffer->GetSurface(surface, 0), 0);
+  HeldTexture target(buffer);
   device_.RenderBegin();
   Clear();
   // Keeping the viewport that the new target brings (the whole target).
@@ -256,7 +258,7 @@ TEST_F(RenderDeviceTest, DrawingIntoARenderTargetAndBackToTheScreen) {
   device_.FillRect({4, 2}, {8, 6}, blue, blue, blue, blue);
   device_.ResetRenderTarget();
   EXPECT_EQ(driver_->GetViewport().right, 640);
-  ASSERT_EQ(device_.DrawTexture({300, 200}, target.get(), Rect{0, 0, 64, 32}, {0, 0}, 255), 0);
+  ASSERT_EQ(device_.DrawTexture({300, 200}, target, Rect{0, 0, 64, 32}, {0, 0}, 255), 0);
   device_.Flip();
   auto px = ReadBack();
   Box b = LitBox(px, 640, 480);

@@ -2,6 +2,7 @@
 // A render device on the Direct3D 9 driver over the OpenGL stand-in (Xvfb, Mesa software GL), with a
 // driver that records what the device hands it, and helpers to make textures and read the back buffer.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstring>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "Graphic/ZelCamera.h"
 #include "Graphic/ZelRenderDevice.h"
 #include "Graphic/ZelSurfaceBuffer.h"
+#include "Graphic/ZelTextuerBase.h"
 #include "Graphic/ZelTextuerBuffer.h"
 #include "platform/win32/Window.h"
 
@@ -78,6 +80,26 @@ class RecordingDriver : public CVideoCardDriverD3D9 {
   bool failScreenMode = false;
 };
 
+// A texture of the driver held as the drawing calls take textures.
+class HeldTexture : public CTextuerBase {
+ public:
+  explicit HeldTexture(std::shared_ptr<ITextuerBuffer> buffer) { m_pTextuerBuffer = std::move(buffer); }
+  void OnDeviceLost() override {}
+  int OnDeviceReset() override { return 0; }
+  void Release() override { m_pTextuerBuffer.reset(); }
+  ITextuerBuffer* get() const { return m_pTextuerBuffer.get(); }
+};
+
+// Writes a PNG of the pixels (0xAARRGGBB, row by row).
+inline bool WritePng(const std::string& path, int w, int h, const std::vector<uint32_t>& pixels) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(w);
+  image.height = png_uint_32(h);
+  image.format = PNG_FORMAT_BGRA;
+  return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+}
+
 inline plat::LRESULT RenderTestWindowProc(plat::HWND w, plat::UINT m, plat::WPARAM wp, plat::LPARAM lp) {
   return plat::DefWindowProcA(w, m, wp, lp);
 }
@@ -121,7 +143,7 @@ class RenderDeviceTest : public ::testing::Test {
   }
 
   // A texture of the given pixels (0xAARRGGBB, row by row).
-  std::shared_ptr<ITextuerBuffer> MakeTexture(int w, int h, const std::vector<uint32_t>& pixels) {
+  std::shared_ptr<HeldTexture> MakeTexture(int w, int h, const std::vector<uint32_t>& pixels) {
     auto tex = driver_->CreateTextuerBuffer();
     EXPECT_EQ(tex->Create(w, h, A8R8G8B8, false, 1), 0);
     std::shared_ptr<ISurfaceBuffer> s;
@@ -130,7 +152,7 @@ class RenderDeviceTest : public ::testing::Test {
     s->Lock(info);
     for (int y = 0; y < h; ++y) std::memcpy(info->GetRow(y), &pixels[size_t(y) * size_t(w)], size_t(w) * 4);
     s->Unlock();
-    return tex;
+    return std::make_shared<HeldTexture>(tex);
   }
 
   // Back-buffer pixels (0xAARRGGBB) after presenting.

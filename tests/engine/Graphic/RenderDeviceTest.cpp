@@ -89,7 +89,7 @@ TEST_F(RenderDeviceTest, ExtendScreenOnTheDesktopCentresTheCanvasInABackBufferOf
   device_.RenderBegin();
   Clear();
   auto tex = MakeTexture(3, 2, Gradient(3, 2));
-  ASSERT_EQ(device_.DrawTexture({10, 20}, tex.get(), Rect{0, 0, 3, 2}, {0, 0}, 255), 0);
+  ASSERT_EQ(device_.DrawTexture({10, 20}, *tex, Rect{0, 0, 3, 2}, {0, 0}, 255), 0);
   device_.Flip();
   int w, h;
   auto px = ReadBack(&w, &h);
@@ -234,7 +234,7 @@ TEST_F(RenderDeviceTest, AModeChangeKeepsTexturesRecreatesDeviceResourcesAndEmpt
 
     device_.RenderBegin();
     Clear();
-    ASSERT_EQ(device_.DrawTexture({5, 6}, picture.get(), Rect{0, 0, 4, 3}, {0, 0}, 255), 0);
+    ASSERT_EQ(device_.DrawTexture({5, 6}, *picture, Rect{0, 0, 4, 3}, {0, 0}, 255), 0);
     device_.Flip();
     auto px = ReadBack();
     for (int y = 0; y < 3; ++y)

@@ -18,11 +18,7 @@ class SpriteDrawTest : public RenderDeviceTest {
     // A 16x16 picture: red in columns 0..7, green in 8..15.
     std::vector<uint32_t> px(256);
     for (int i = 0; i < 256; ++i) px[size_t(i)] = (i % 16) < 8 ? 0xFFFF0000u : 0xFF00FF00u;
-    picture_ = MakeTexture(16, 16, px);
-    SetSpritePictureLoader([this](const std::string&, SPRITEPICTURE& out) {
-      out.texture = picture_;
-      return 0;
-    });
+    ASSERT_TRUE(WritePng((dir_.path() / "s.png").string(), 16, 16, px));
     dir_.Write("s.txt",
                "#filename s.png\n#rect 0 0 0 4 4\n#rect 1 8 0 12 4\n"
                "#sprite 0 2 2 0 0 0\n#sprite 1 2 2 0 0 1\n"
@@ -32,7 +28,6 @@ class SpriteDrawTest : public RenderDeviceTest {
   }
   void TearDown() override {
     sprite_.Release();
-    SetSpritePictureLoader(nullptr);
     RenderDeviceTest::TearDown();
   }
   // The colour at a canvas pixel after drawing the current sprite in screen space.
@@ -45,7 +40,6 @@ class SpriteDrawTest : public RenderDeviceTest {
   }
 
   TempDir dir_;
-  std::shared_ptr<ITextuerBuffer> picture_;
   CSpriteFile sprite_;
 };
 

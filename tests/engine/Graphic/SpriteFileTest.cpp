@@ -5,6 +5,7 @@
 #include "Graphic/ZelSpriteFile.h"
 #include "Graphic/ZelSurfaceBuffer.h"
 #include "Graphic/ZelTextuerBuffer.h"
+#include "RenderDeviceFixture.h"
 #include "support/CapturedLog.h"
 #include "support/TempDir.h"
 
@@ -12,33 +13,18 @@ using namespace ZelSDK;
 
 namespace {
 
-class FakeTexture : public ITextuerBuffer {
- public:
-  FakeTexture(int w, int h) : w_(w), h_(h) {}
-  int GetWidth() override { return w_; }
-  int GetHeight() override { return h_; }
-  int GetFormat() override { return A8R8G8B8; }
-  int GetSurface(std::shared_ptr<ISurfaceBuffer>&, int) override { return 1; }
-  int Create(int, int, int, bool, int) override { return 0; }
-
- private:
-  int w_, h_;
-};
-
-class SpriteFileTest : public ::testing::Test {
+// A device for the pictures' textures, and 256x128 pictures beside the sprite files.
+class SpriteFileTest : public zeltest::RenderDeviceTest {
  protected:
   void SetUp() override {
-    SetSpritePictureLoader([this](const std::string& path, SPRITEPICTURE& out) {
-      loads.push_back(path);
-      if (path.find("missing") != std::string::npos) return 1;
-      out.texture = std::make_shared<FakeTexture>(256, 128);
-      return 0;
-    });
+    RenderDeviceTest::SetUp();
+    CreateWindowed();
   }
-  void TearDown() override { SetSpritePictureLoader(nullptr); }
+  void Picture(const std::string& name) {
+    ASSERT_TRUE(zeltest::WritePng((dir.path() / name).string(), 256, 128, std::vector<uint32_t>(256 * 128, ~0u)));
+  }
 
   zeltest::TempDir dir;
-  std::vector<std::string> loads;
 };
 
 TEST_F(SpriteFileTest, RecordsBuildRectanglesVerticesAndAnimations) {
@@ -49,11 +35,11 @@ TEST_F(SpriteFileTest, RecordsBuildRectanglesVerticesAndAnimations) {
             "#sprite 2 10 4 0 0 0 20 8 1\n"
             "#animation 0 2 5 0 0 1 3 \"loop\" 0\n"
             "#unknown 1 2 3\n");
+  Picture("cursor/arrow.png");
   CSpriteFile sprite;
   ASSERT_EQ(sprite.Load("cursor\\arrow.txt"), 0);
-  ASSERT_EQ(loads.size(), 1u);
-  EXPECT_EQ(loads[0], "cursor\\arrow.png");
   const SPRITEFILE& f = *sprite.GetFile();
+  EXPECT_EQ(f.picture.GetName(), "cursor\\arrow.png");
   ASSERT_EQ(f.rects.size(), 2u);
   EXPECT_EQ(f.rects[1].left, 64);
   EXPECT_EQ(f.rects[1].bottom, 48);
@@ -97,6 +83,7 @@ TEST_F(SpriteFileTest, AnimationsPlayFrameByFrameJumpBackAndStepBackwards) {
             "#sprite 0 0 0 0 0 0\n#sprite 1 0 0 0 0 0\n#sprite 2 0 0 0 0 0\n"
             "#animation 0 0 2 1 1 loop 0\n"
             "#animation 1 1 2 2 1\n");
+  Picture("a.png");
   CSpriteFile s;
   ASSERT_EQ(s.Load("a.txt"), 0);
   s.SetAnimation(0);
@@ -139,12 +126,12 @@ TEST_F(SpriteFileTest, AnimationsPlayFrameByFrameJumpBackAndStepBackwards) {
 
 TEST_F(SpriteFileTest, HoldersOfOneNameShareTheFileUntilTheLastLetsGo) {
   dir.Write("b.txt", "#filename b.png\n#rect 0 0 0 4 4\n#sprite 0 0 0 0 0 0\n");
+  Picture("b.png");
   const size_t before = CSpriteFile::CacheSize();
   {
     CSpriteFile a, b;
     ASSERT_EQ(a.Load("b.txt"), 0);
     ASSERT_EQ(b.Load("B.TXT"), 0);
-    EXPECT_EQ(loads.size(), 1u);
     EXPECT_EQ(a.GetFile(), b.GetFile());
     EXPECT_EQ(b.GetFileName(), "B.TXT");
     EXPECT_EQ(CSpriteFile::CacheSize(), before + 1);
@@ -157,7 +144,7 @@ TEST_F(SpriteFileTest, HoldersOfOneNameShareTheFileUntilTheLastLetsGo) {
   EXPECT_EQ(CSpriteFile::CacheSize(), before);
   CSpriteFile again;
   ASSERT_EQ(again.Load("b.txt"), 0);
-  EXPECT_EQ(loads.size(), 2u);
+  EXPECT_EQ(CSpriteFile::CacheSize(), before + 1);
 }
 
 TEST_F(SpriteFileTest, BadFilesFailOrSkipWhatWouldReadOutsideTheirLists) {
@@ -173,6 +160,7 @@ TEST_F(SpriteFileTest, BadFilesFailOrSkipWhatWouldReadOutsideTheirLists) {
             "#animation 0 1 1 jump 9\n"      // a jump past the steps ends the animation
             "#animation 1 \"j\" 0\n"          // a jump as the first step: nothing to show
             "#animation 3 4 2\n");            // a sprite without vertices
+  Picture("o.png");
   CSpriteFile s;
   EXPECT_EQ(s.Load("nothere.txt"), 1);
   EXPECT_EQ(s.Load("empty.txt"), 1);

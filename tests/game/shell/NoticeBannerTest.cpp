@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Graphic/RenderDeviceFixture.h"
+#include <filesystem>
+
 #include "shell/ZelNoticeBanner.h"
+#include "support/TempDir.h"
 
 using namespace ZelSDK;
 using namespace zeltest;
@@ -19,16 +22,8 @@ class NoticeBannerTest : public RenderDeviceTest {
     std::vector<uint32_t> px(224 * 320, 0xFF404040u);
     for (int y = 192; y < 320; ++y)
       for (int x = 0; x < 224; ++x) px[size_t(y * 224 + x)] = colours[(y - 192) / 32];
-    picture_ = MakeTexture(224, 320, px);
-    SetSpritePictureLoader([this](const std::string& path, SPRITEPICTURE& out) {
-      names_.push_back(path);
-      out.texture = picture_;
-      return 0;
-    });
-  }
-  void TearDown() override {
-    SetSpritePictureLoader(nullptr);
-    RenderDeviceTest::TearDown();
+    std::filesystem::create_directories(dir_.path() / "system" / "GameEnd");
+    ASSERT_TRUE(WritePng((dir_.path() / "system/GameEnd/parts01.png").string(), 224, 320, px));
   }
   // Draws one frame and answers the pixel at the banner's top-left corner and just outside it.
   std::pair<uint32_t, uint32_t> Frame(CNoticeBanner& banner) {
@@ -42,15 +37,13 @@ class NoticeBannerTest : public RenderDeviceTest {
     return {At(px, 0, 0), At(px, 223, 31)};
   }
 
-  std::shared_ptr<ITextuerBuffer> picture_;
-  std::vector<std::string> names_;
+  TempDir dir_;
 };
 
 TEST_F(NoticeBannerTest, ShownAtFullAlphaForSixtyFramesThenFadedOutOverSixty) {
   CNoticeBanner banner;
   ASSERT_EQ(banner.Load(), 0);
-  ASSERT_EQ(names_.size(), 1u);
-  EXPECT_EQ(names_[0], "system\\GameEnd\\parts01.png");
+  EXPECT_EQ(CTextuerImage::GetCacheCount(), 1u);
   EXPECT_EQ(banner.GetType(), 0);
   EXPECT_EQ(Frame(banner).first & 0xFFFFFF, 0u) << "hidden at start";
 
@@ -98,9 +91,11 @@ TEST_F(NoticeBannerTest, ANewShowReplacesTheCellAtOnceAndOtherValuesChangeNothin
   EXPECT_EQ(Frame(banner).first & 0xFFFFFF, 0u);
 
   // Without its picture the banner draws nothing.
-  SetSpritePictureLoader(nullptr);
+  std::filesystem::remove(dir_.path() / "system/GameEnd/parts01.png");
+  banner.Show(0);
+  banner = CNoticeBanner();
   CNoticeBanner bare;
-  EXPECT_EQ(bare.Load(), 1);
+  EXPECT_NE(bare.Load(), 0);
   bare.Show(1);
   EXPECT_EQ(Frame(bare).first & 0xFFFFFF, 0u);
 }
