@@ -16,6 +16,8 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
+# Mesa renders on the calling thread: fewer threads for the leak checker to stop, steadier runs.
+export LP_NUM_THREADS=0
 export ZEL_TEST_MODE=1
 
 jobs=$(nproc)

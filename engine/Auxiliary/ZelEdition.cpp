@@ -36,6 +36,17 @@ const EditionProfile kSecond = {
     .logFlipFailure = true,
     .imageReaderCount = 6,
     .imageReaderKeys = kImageReadersSecond,
+    .systemDataSize = 259616,
+    .storyFlagCount = 210,
+    .hasCGUnlockMap = true,
+    .storyUnlocksSystemData = true,
+    .quickSaveShowsNotice = true,
+    .settingsHasSnapshotFix = true,
+    .settingsDialogHeight = 205,
+    .imeHasDetach = true,
+    .guiFocusedHitTestFirst = true,
+    .sceneCount = 17,
+    .musicAddsUnloadedChannel = false,
 };
 
 const EditionProfile kFirst = {
@@ -60,6 +71,17 @@ const EditionProfile kFirst = {
     .logFlipFailure = false,
     .imageReaderCount = 5,
     .imageReaderKeys = kImageReadersFirst,
+    .systemDataSize = 206560,
+    .storyFlagCount = 200,
+    .hasCGUnlockMap = false,
+    .storyUnlocksSystemData = false,
+    .quickSaveShowsNotice = false,
+    .settingsHasSnapshotFix = false,
+    .settingsDialogHeight = 197,
+    .imeHasDetach = false,
+    .guiFocusedHitTestFirst = false,
+    .sceneCount = 20,
+    .musicAddsUnloadedChannel = true,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

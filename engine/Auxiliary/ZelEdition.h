@@ -41,6 +41,25 @@ struct EditionProfile {
   // --- picture readers
   int imageReaderCount;                    // readers the picture-reader factory registers, in this order
   const char* const* imageReaderKeys;
+
+  // --- shell records
+  int systemDataSize;             // bytes of data/system.dat
+  int storyFlagCount;             // story flags of the story record (record = 8 + 4 x flags bytes)
+  bool hasCGUnlockMap;            // shown pictures unlock CG bits
+  bool storyUnlocksSystemData;    // the story progress records its unlocks in the system data
+  bool quickSaveShowsNotice;      // the quick save and quick load show notice banners 1 and 2
+  bool settingsHasSnapshotFix;    // the start-up settings carry the snapshot pixel fix (dialog control 1017)
+  int settingsDialogHeight;       // height of the start-up settings dialog in dialog units
+
+  // --- input and GUI
+  bool imeHasDetach;              // the IME driver detaches (status window shown again); else Attach closes the IME window
+  bool guiFocusedHitTestFirst;    // the GUI's hit-test walk asks the focused control first and skips it later
+
+  // --- scenes
+  int sceneCount;                 // scene ids 1..sceneCount (the game's scene table of the edition)
+
+  // --- music
+  bool musicAddsUnloadedChannel;  // play and fade add and start a piece's channel even when it did not load
 };
 
 const EditionProfile& Edition();

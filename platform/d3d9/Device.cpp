@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -33,11 +34,17 @@ struct GlShared {
   bool rgb565 = false;
   std::vector<GLuint> deadTextures, deadRenderbuffers;
 
+  Uint32 windowId = 0;
+
   bool OnOwner() const { return std::this_thread::get_id() == owner; }
-  // Makes the context current on the owner thread; false elsewhere or after the device went away.
+  // Whether the window still exists (the window layer may destroy it before the device is released).
+  bool WindowAlive() const { return window && SDL_GetWindowFromID(windowId) == window; }
+  // Makes the context current on the owner thread; false elsewhere, after the device went away or once
+  // its window is gone.
   bool MakeCurrent() {
-    if (!OnOwner() || !alive) return false;
-    if (SDL_GL_GetCurrentContext() != context) SDL_GL_MakeCurrent(window, context);
+    if (!OnOwner() || !alive || !WindowAlive()) return false;
+    if (SDL_GL_GetCurrentContext() != context || SDL_GL_GetCurrentWindow() != window)
+      SDL_GL_MakeCurrent(window, context);
     return true;
   }
   void FreeTexture(GLuint name) {
@@ -80,6 +87,12 @@ bool ToGl(D3DFORMAT f, bool rgb565, FormatGl* out) {
     case D3DFMT_X1R5G5B5: *out = {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 2, true}; return true;
     case D3DFMT_A1R5G5B5: *out = {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 2, false}; return true;
     default: return false;
+  }
+}
+
+// Drops error flags left by earlier calls, so that the next check speaks of the call that follows.
+void ClearGlErrors() {
+  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
   }
 }
 
@@ -473,7 +486,22 @@ layout(location = 0) in vec4 aPos;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUV0;
 layout(location = 3) in vec2 aUV1;
+layout(location = 4) in vec3 aNormal;
 uniform int uPre;
+// Fixed-function lighting (view space), used while lighting is on for transformed vertices.
+uniform int uLighting;
+uniform int uHasColor;
+uniform mat4 uWorldView;
+uniform vec4 uMaterial[3];     // diffuse, ambient, emissive (r, g, b, a)
+uniform ivec3 uMaterialSource;  // per colour: 0 material, 1 vertex diffuse, 2 vertex specular (none: material)
+uniform vec3 uGlobalAmbient;
+uniform int uLightCount;
+uniform vec4 uLightDiffuse[8];
+uniform vec4 uLightAmbient[8];
+uniform vec4 uLightPosition[8];   // xyz, w = type (1 point, 2 spot, 3 directional)
+uniform vec4 uLightDirection[8];  // xyz (towards where the light shines), w = range
+uniform vec4 uLightAttenuation[8];  // a0, a1, a2, falloff
+uniform vec2 uLightCone[8];       // cos(theta / 2), cos(phi / 2)
 uniform mat4 uWVP;
 uniform vec4 uVp;
 out vec4 vColor;
@@ -494,6 +522,38 @@ void main() {
   c.z = 2.0 * c.z - c.w;
   gl_Position = c;
   vColor = aColor;
+  if (uPre == 0 && uLighting != 0) {
+    vec4 m[3];
+    for (int i = 0; i < 3; ++i) m[i] = (uMaterialSource[i] == 1 && uHasColor != 0) ? aColor : uMaterial[i];
+    vec3 p = (uWorldView * vec4(aPos.xyz, 1.0)).xyz;
+    vec3 n = mat3(uWorldView) * aNormal;
+    vec3 ambient = uGlobalAmbient;
+    vec3 diffuse = vec3(0.0);
+    for (int i = 0; i < uLightCount; ++i) {
+      vec3 l;
+      float k = 1.0;
+      if (uLightPosition[i].w == 3.0) {
+        l = -normalize(uLightDirection[i].xyz);
+      } else {
+        vec3 d = uLightPosition[i].xyz - p;
+        float dist = length(d);
+        if (dist > uLightDirection[i].w) continue;
+        l = dist > 0.0 ? d / dist : vec3(0.0, 0.0, -1.0);
+        vec3 att = uLightAttenuation[i].xyz;
+        float q = att.x + att.y * dist + att.z * dist * dist;
+        k = q > 0.0 ? 1.0 / q : 1.0;
+        if (uLightPosition[i].w == 2.0) {
+          float rho = dot(-l, normalize(uLightDirection[i].xyz));
+          if (rho <= uLightCone[i].y) k = 0.0;
+          else if (rho < uLightCone[i].x)
+            k *= pow((rho - uLightCone[i].y) / max(uLightCone[i].x - uLightCone[i].y, 1e-6), uLightAttenuation[i].w);
+        }
+      }
+      ambient += uLightAmbient[i].rgb * k;
+      diffuse += uLightDiffuse[i].rgb * max(dot(n, l), 0.0) * k;
+    }
+    vColor = vec4(clamp(m[2].rgb + m[1].rgb * ambient + m[0].rgb * diffuse, 0.0, 1.0), m[0].a);
+  }
   vUV0 = aUV0;
   vUV1 = aUV1;
 }
@@ -629,7 +689,7 @@ class Device9 final : public IDirect3DDevice9 {
     flags_ = flags;
     hwnd_ = window;
     SDL_Window* sdl = SdlWindowOf(window);
-    SetContextAttributes();
+    ScopedContextAttributes attributes;
     if (!sdl) {
       // No window of ours behind the handle: render off-screen into a hidden window of the device's own.
       sdl = SDL_CreateWindow("device", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16,
@@ -646,6 +706,7 @@ class Device9 final : public IDirect3DDevice9 {
     sh_ = std::make_shared<GlShared>();
     sh_->owner = std::this_thread::get_id();
     sh_->window = sdl;
+    sh_->windowId = SDL_GetWindowID(sdl);
     sh_->context = ctx;
     sh_->rgb565 = info_.rgb565;
     SDL_GL_MakeCurrent(sdl, ctx);
@@ -697,6 +758,7 @@ class Device9 final : public IDirect3DDevice9 {
 
   HRESULT Present(const RECT*, const RECT*, HWND, const void*) override {
     if (!sh_->MakeCurrent() || !backBuffer_) return D3DERR_INVALIDCALL;
+    ClearGlErrors();
     DrainDeleted();
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(sh_->window, &dw, &dh);
@@ -917,6 +979,7 @@ class Device9 final : public IDirect3DDevice9 {
     if (std::memcmp(slot, m, sizeof(D3DMATRIX)) != 0) {
       *slot = *m;
       wvpDirty_ = true;
+      lightsDirty_ |= state == D3DTS_VIEW;
     }
     return D3D_OK;
   }
@@ -931,6 +994,7 @@ class Device9 final : public IDirect3DDevice9 {
     if (!slot || !m) return D3DERR_INVALIDCALL;
     *slot = Mul(*m, *slot);
     wvpDirty_ = true;
+    lightsDirty_ |= state == D3DTS_VIEW;
     return D3D_OK;
   }
   HRESULT SetViewport(const D3DVIEWPORT9* vp) override {
@@ -951,6 +1015,7 @@ class Device9 final : public IDirect3DDevice9 {
   HRESULT SetMaterial(const D3DMATERIAL9* m) override {
     if (!m) return D3DERR_INVALIDCALL;
     material_ = *m;
+    lightsDirty_ = true;
     return D3D_OK;
   }
   HRESULT GetMaterial(D3DMATERIAL9* m) override {
@@ -961,6 +1026,7 @@ class Device9 final : public IDirect3DDevice9 {
   HRESULT SetLight(DWORD index, const D3DLIGHT9* light) override {
     if (!light || light->Type < D3DLIGHT_POINT || light->Type > D3DLIGHT_DIRECTIONAL) return D3DERR_INVALIDCALL;
     lights_[index] = *light;
+    lightsDirty_ = true;
     return D3D_OK;
   }
   HRESULT GetLight(DWORD index, D3DLIGHT9* light) override {
@@ -979,6 +1045,7 @@ class Device9 final : public IDirect3DDevice9 {
       lights_[index] = l;
     }
     lightOn_[index] = enable != 0;
+    lightsDirty_ = true;
     return D3D_OK;
   }
 
@@ -987,6 +1054,7 @@ class Device9 final : public IDirect3DDevice9 {
     if (rs_[state] != value) {
       rs_[state] = value;
       glStateDirty_ = true;
+      lightsDirty_ = true;
     }
     return D3D_OK;
   }
@@ -1122,11 +1190,16 @@ class Device9 final : public IDirect3DDevice9 {
         sh_->deadTextures.clear();
         sh_->deadRenderbuffers.clear();
       }
-      SDL_GL_MakeCurrent(sh_->window, nullptr);
+      bool windowAlive = sh_->WindowAlive();
+      if (SDL_GL_GetCurrentContext() == sh_->context) SDL_GL_MakeCurrent(windowAlive ? sh_->window : nullptr, nullptr);
       SDL_GL_DeleteContext(sh_->context);
       ClearPresentTarget(sh_->window);
-      if (ownWindow_) SDL_DestroyWindow(sh_->window);
-      else if (SDL_GetWindowFlags(sh_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(sh_->window, 0);
+      if (windowAlive) {
+        if (ownWindow_)
+          SDL_DestroyWindow(sh_->window);
+        else if ((SDL_GetWindowFlags(sh_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP)
+          SDL_SetWindowFullscreen(sh_->window, 0);
+      }
     }
   }
 
@@ -1195,6 +1268,10 @@ class Device9 final : public IDirect3DDevice9 {
     uCoordIndex_ = glGetUniformLocation(program_, "uCoordIndex");
     uAlphaFunc_ = glGetUniformLocation(program_, "uAlphaFunc");
     uAlphaRef_ = glGetUniformLocation(program_, "uAlphaRef");
+    for (const char* name : {"uLighting", "uHasColor", "uWorldView", "uMaterial", "uMaterialSource",
+                             "uGlobalAmbient", "uLightCount", "uLightDiffuse", "uLightAmbient", "uLightPosition",
+                             "uLightDirection", "uLightAttenuation", "uLightCone"})
+      lightUniforms_[name] = glGetUniformLocation(program_, name);
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -1249,7 +1326,7 @@ class Device9 final : public IDirect3DDevice9 {
     if (indices_) indices_->Release();
     indices_ = nullptr;
     inScene_ = false;
-    glStateDirty_ = samplersDirty_ = wvpDirty_ = targetsDirty_ = true;
+    glStateDirty_ = samplersDirty_ = wvpDirty_ = targetsDirty_ = lightsDirty_ = true;
   }
 
   HRESULT ApplyPresentParameters(D3DPRESENT_PARAMETERS* pp) {
@@ -1260,6 +1337,7 @@ class Device9 final : public IDirect3DDevice9 {
     pp->BackBufferHeight = h;
     pp->BackBufferCount = std::max(1u, pp->BackBufferCount);
     pp_ = *pp;
+    ClearGlErrors();
     DrainDeleted();
     if (backBuffer_) backBuffer_->Release();
     if (autoDepth_) autoDepth_->Release();
@@ -1302,9 +1380,9 @@ class Device9 final : public IDirect3DDevice9 {
                                 GL_RENDERBUFFER, rb);
       if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
       targetsDirty_ = false;
-    } else {
-      glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
     }
+    // Otherwise the draw framebuffer is still bound: only the present and copies bind others, and they
+    // mark the targets for binding again.
     return true;
   }
 
@@ -1374,6 +1452,7 @@ class Device9 final : public IDirect3DDevice9 {
     FvfLayout layout = DecodeFvf(fvf_);
     if (!layout.valid || stride < UINT(layout.size)) return D3DERR_INVALIDCALL;
     if (!BindTargets()) return D3DERR_INVALIDCALL;
+    ClearGlErrors();
     if (glStateDirty_) {
       ApplyState();
       glStateDirty_ = false;
@@ -1385,7 +1464,24 @@ class Device9 final : public IDirect3DDevice9 {
     if (wvpDirty_) {
       D3DMATRIX wvp = Mul(Mul(world_[0], view_), proj_);
       glUniformMatrix4fv(uWVP_, 1, GL_FALSE, &wvp.m[0][0]);
+      D3DMATRIX wv = Mul(world_[0], view_);
+      glUniformMatrix4fv(lightUniforms_["uWorldView"], 1, GL_FALSE, &wv.m[0][0]);
       wvpDirty_ = false;
+    }
+    bool lighting = rs_[D3DRS_LIGHTING] != 0 && !layout.rhw;
+    if (lighting != lightingOn_) {
+      glUniform1i(lightUniforms_["uLighting"], lighting ? 1 : 0);
+      lightingOn_ = lighting;
+    }
+    if (lighting) {
+      if (hasColorValue_ != int(layout.colorOffset >= 0)) {
+        hasColorValue_ = layout.colorOffset >= 0;
+        glUniform1i(lightUniforms_["uHasColor"], hasColorValue_);
+      }
+      if (lightsDirty_) {
+        UploadLights();
+        lightsDirty_ = false;
+      }
     }
     GLint has[kGlStages] = {0, 0, 0, 0};
     for (int s = 0; s < kGlStages; ++s) {
@@ -1405,8 +1501,115 @@ class Device9 final : public IDirect3DDevice9 {
       glUniform1i(uPre_, layout.rhw ? 1 : 0);
       uPreValue_ = layout.rhw;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vbytes), vdata, GL_STREAM_DRAW);
+    // Vertices go into a ring in one buffer, written without waiting for draws still using it; the
+    // attribute layout is specified again only when the format or the stride changes.
+    GLint first = 0;
+    if (!Stream(GL_ARRAY_BUFFER, vbo_, vboCapacity_, vboPos_, vdata, vbytes, stride, &first)) return D3DERR_OUTOFVIDEOMEMORY;
+    if (attribFvf_ != fvf_ || attribStride_ != stride) {
+      SetAttributes(layout, stride);
+      attribFvf_ = fvf_;
+      attribStride_ = stride;
+    }
+    static const GLenum modes[] = {GL_POINTS, GL_LINES, GL_LINE_STRIP, GL_TRIANGLES, GL_TRIANGLE_STRIP,
+                                   GL_TRIANGLE_FAN};
+    GLenum mode = modes[type - 1];
+    if (idata) {
+      // Every index must name a vertex of the data handed over.
+      uint64_t vertices = vbytes / stride;
+      for (UINT i = 0; i < n; ++i) {
+        uint64_t index = isize == 4 ? static_cast<const uint32_t*>(idata)[i] : static_cast<const uint16_t*>(idata)[i];
+        if (int64_t(index) + baseVertex < 0 || uint64_t(int64_t(index) + baseVertex) >= vertices)
+          return D3DERR_INVALIDCALL;
+      }
+      GLint firstIndex = 0;
+      if (!Stream(GL_ELEMENT_ARRAY_BUFFER, ibo_, iboCapacity_, iboPos_, idata, ibytes, isize, &firstIndex))
+        return D3DERR_OUTOFVIDEOMEMORY;
+      glDrawElementsBaseVertex(mode, GLsizei(n), isize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                               reinterpret_cast<const void*>(intptr_t(firstIndex) * isize), first + baseVertex);
+    } else {
+      glDrawArrays(mode, first, GLsizei(n));
+    }
+    GLenum err = glGetError();
+    return err == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDCALL;
+  }
+
+  // Material, global ambient and the enabled lights (in view space) as the shader's lighting uniforms.
+  void UploadLights() {
+    auto& u = lightUniforms_;
+    auto rgba = [](const D3DCOLORVALUE& c) { return std::array<float, 4>{c.r, c.g, c.b, c.a}; };
+    std::array<float, 12> mat;
+    auto d = rgba(material_.Diffuse), a = rgba(material_.Ambient), e = rgba(material_.Emissive);
+    std::copy(d.begin(), d.end(), mat.begin());
+    std::copy(a.begin(), a.end(), mat.begin() + 4);
+    std::copy(e.begin(), e.end(), mat.begin() + 8);
+    glUniform4fv(u["uMaterial"], 3, mat.data());
+    glUniform3i(u["uMaterialSource"], GLint(rs_[D3DRS_DIFFUSEMATERIALSOURCE]), GLint(rs_[D3DRS_AMBIENTMATERIALSOURCE]),
+                GLint(rs_[D3DRS_EMISSIVEMATERIALSOURCE]));
+    DWORD amb = rs_[D3DRS_AMBIENT];
+    glUniform3f(u["uGlobalAmbient"], float((amb >> 16) & 0xFF) / 255.0f, float((amb >> 8) & 0xFF) / 255.0f,
+                float(amb & 0xFF) / 255.0f);
+    std::array<float, 32> dif{}, ambient{}, pos{}, dir{}, att{};
+    std::array<float, 16> cone{};
+    int count = 0;
+    for (auto& [index, on] : lightOn_) {
+      if (!on || count == 8) continue;
+      const D3DLIGHT9& l = lights_[index];
+      const D3DMATRIX& v = view_;
+      float px = l.Position.x, py = l.Position.y, pz = l.Position.z;
+      float dx = l.Direction.x, dy = l.Direction.y, dz = l.Direction.z;
+      float* P = &pos[count * 4];
+      P[0] = px * v._11 + py * v._21 + pz * v._31 + v._41;
+      P[1] = px * v._12 + py * v._22 + pz * v._32 + v._42;
+      P[2] = px * v._13 + py * v._23 + pz * v._33 + v._43;
+      P[3] = float(l.Type);
+      float* D = &dir[count * 4];
+      D[0] = dx * v._11 + dy * v._21 + dz * v._31;
+      D[1] = dx * v._12 + dy * v._22 + dz * v._32;
+      D[2] = dx * v._13 + dy * v._23 + dz * v._33;
+      D[3] = l.Range;
+      auto ld = rgba(l.Diffuse), la = rgba(l.Ambient);
+      std::copy(ld.begin(), ld.end(), dif.begin() + count * 4);
+      std::copy(la.begin(), la.end(), ambient.begin() + count * 4);
+      float* A = &att[count * 4];
+      A[0] = l.Attenuation0;
+      A[1] = l.Attenuation1;
+      A[2] = l.Attenuation2;
+      A[3] = l.Falloff;
+      cone[count * 2] = std::cos(l.Theta / 2);
+      cone[count * 2 + 1] = std::cos(l.Phi / 2);
+      ++count;
+    }
+    glUniform1i(u["uLightCount"], count);
+    glUniform4fv(u["uLightDiffuse"], 8, dif.data());
+    glUniform4fv(u["uLightAmbient"], 8, ambient.data());
+    glUniform4fv(u["uLightPosition"], 8, pos.data());
+    glUniform4fv(u["uLightDirection"], 8, dir.data());
+    glUniform4fv(u["uLightAttenuation"], 8, att.data());
+    glUniform2fv(u["uLightCone"], 8, cone.data());
+  }
+
+  // Copies `bytes` into the ring of `buffer` at a multiple of `unit`; *first is that position in units.
+  static bool Stream(GLenum target, GLuint buffer, size_t& capacity, size_t& pos, const void* data, size_t bytes,
+                     UINT unit, GLint* first) {
+    glBindBuffer(target, buffer);
+    size_t at = (pos + unit - 1) / unit * unit;
+    if (capacity < bytes || at + bytes > capacity) {
+      // Start a fresh store; draws still reading the old one keep it until they are done.
+      capacity = std::max(capacity, std::max<size_t>(bytes * 2, size_t(4) << 20));
+      glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+      at = 0;
+    }
+    void* p = glMapBufferRange(target, GLintptr(at), GLsizeiptr(bytes),
+                               GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (!p) return false;
+    std::memcpy(p, data, bytes);
+    glUnmapBuffer(target);
+    pos = at + bytes;
+    *first = GLint(at / unit);
+    return true;
+  }
+
+  static void SetAttributes(const FvfLayout& layout, UINT stride) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, layout.rhw ? 4 : 3, GL_FLOAT, GL_FALSE, GLsizei(stride), nullptr);
     if (layout.colorOffset >= 0) {
@@ -1416,6 +1619,14 @@ class Device9 final : public IDirect3DDevice9 {
     } else {
       glDisableVertexAttribArray(1);
       glVertexAttrib4f(1, 1.0f, 1.0f, 1.0f, 1.0f);
+    }
+    if (layout.normalOffset >= 0) {
+      glEnableVertexAttribArray(4);
+      glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, GLsizei(stride),
+                            reinterpret_cast<const void*>(intptr_t(layout.normalOffset)));
+    } else {
+      glDisableVertexAttribArray(4);
+      glVertexAttrib3f(4, 0.0f, 0.0f, 0.0f);
     }
     for (int t = 0; t < 2; ++t) {
       if (layout.uvOffset[t] >= 0) {
@@ -1427,24 +1638,18 @@ class Device9 final : public IDirect3DDevice9 {
         glVertexAttrib2f(GLuint(2 + t), 0.0f, 0.0f);
       }
     }
-    static const GLenum modes[] = {GL_POINTS, GL_LINES, GL_LINE_STRIP, GL_TRIANGLES, GL_TRIANGLE_STRIP,
-                                   GL_TRIANGLE_FAN};
-    GLenum mode = modes[type - 1];
-    if (idata) {
-      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ibytes), idata, GL_STREAM_DRAW);
-      glDrawElementsBaseVertex(mode, GLsizei(n), isize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr,
-                               baseVertex);
-    } else {
-      glDrawArrays(mode, 0, GLsizei(n));
-    }
-    GLenum err = glGetError();
-    return err == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDCALL;
   }
 
   std::atomic<ULONG> refs_{1};
   GlInfo info_;
   D3DDISPLAYMODE desktop_;
+  size_t vboCapacity_ = 0, vboPos_ = 0, iboCapacity_ = 0, iboPos_ = 0;
+  std::map<std::string, GLint> lightUniforms_;
+  bool lightsDirty_ = true;
+  bool lightingOn_ = false;
+  int hasColorValue_ = -1;
+  DWORD attribFvf_ = 0xFFFFFFFFu;
+  UINT attribStride_ = 0;
   Shared sh_;
   HWND hwnd_ = nullptr;
   DWORD flags_ = 0;
@@ -1528,7 +1733,10 @@ FvfLayout DecodeFvf(DWORD fvf) {
   } else {
     return l;
   }
-  if (fvf & D3DFVF_NORMAL) offset += 12;
+  if (fvf & D3DFVF_NORMAL) {
+    l.normalOffset = offset;
+    offset += 12;
+  }
   if (fvf & D3DFVF_PSIZE) offset += 4;
   if (fvf & D3DFVF_DIFFUSE) {
     l.colorOffset = offset;

@@ -19,7 +19,7 @@ GlInfo g_info;
 
 void Probe(GlInfo& info) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-  SetContextAttributes();
+  ScopedContextAttributes attributes;
   SDL_Window* window = SDL_CreateWindow("probe", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!window) {
@@ -54,14 +54,23 @@ void Probe(GlInfo& info) {
 
 }  // namespace
 
-void SetContextAttributes() {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+namespace {
+// Only the version and the profile: the buffer sizes stay as the window's own visual was chosen with.
+const SDL_GLattr kAttributes[3] = {SDL_GL_CONTEXT_MAJOR_VERSION, SDL_GL_CONTEXT_MINOR_VERSION,
+                                   SDL_GL_CONTEXT_PROFILE_MASK};
+const int kValues[3] = {3, 3, SDL_GL_CONTEXT_PROFILE_CORE};
+}  // namespace
+
+ScopedContextAttributes::ScopedContextAttributes() {
+  for (int i = 0; i < 3; ++i) {
+    saved_[i] = 0;
+    SDL_GL_GetAttribute(kAttributes[i], &saved_[i]);
+    SDL_GL_SetAttribute(kAttributes[i], kValues[i]);
+  }
+}
+
+ScopedContextAttributes::~ScopedContextAttributes() {
+  for (int i = 0; i < 3; ++i) SDL_GL_SetAttribute(kAttributes[i], saved_[i]);
 }
 
 void ReadRendererQuery(GlInfo& info) {
@@ -71,8 +80,11 @@ void ReadRendererQuery(GlInfo& info) {
   if (!display) return;
   if (!epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_query_renderer")) return;
   unsigned int value = 0;
-  if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_VENDOR_ID_MESA, &value)) info.vendorId = value;
-  if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_DEVICE_ID_MESA, &value)) info.deviceId = value;
+  // 0xFFFFFFFF is the extension's "unknown" (software renderers): reported as 0, as with no extension.
+  if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_VENDOR_ID_MESA, &value) && value != 0xFFFFFFFFu)
+    info.vendorId = value;
+  if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_DEVICE_ID_MESA, &value) && value != 0xFFFFFFFFu)
+    info.deviceId = value;
   if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_VIDEO_MEMORY_MESA, &value))
     info.videoMemoryBytes = uint64_t(value) << 20;
 }

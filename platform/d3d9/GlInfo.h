@@ -22,8 +22,18 @@ struct GlInfo {
 // Probes on first use; later calls return the same answer. The SDL video subsystem stays initialised
 // while the answer is ok.
 const GlInfo& ProbeGl();
-// Sets the GL attributes for a 3.3 core context without default depth or stencil.
-void SetContextAttributes();
+// Asks for a 3.3 core context for its lifetime and gives the earlier version and profile back afterwards
+// (other SDL users, such as a renderer, set their own).
+class ScopedContextAttributes {
+ public:
+  ScopedContextAttributes();
+  ~ScopedContextAttributes();
+  ScopedContextAttributes(const ScopedContextAttributes&) = delete;
+  ScopedContextAttributes& operator=(const ScopedContextAttributes&) = delete;
+
+ private:
+  int saved_[3];
+};
 // Tests: makes ProbeGl answer "not ok" without probing.
 bool GlForcedUnavailable();
 

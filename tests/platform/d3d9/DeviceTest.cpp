@@ -2,6 +2,7 @@
 // operations, blending, depth, render targets and read-back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -299,6 +300,55 @@ TEST_F(D3D9DeviceTest, TransformedTrianglesFollowTheCameraAndCullByScreenWinding
   }
 }
 
+TEST_F(D3D9DeviceTest, FixedFunctionLightingLightsTransformedVertices) {
+  D3DXMATRIX proj;
+  D3DXMatrixIdentity(&proj);
+  proj._11 = 2.0f / 64;
+  proj._22 = -2.0f / 48;
+  proj._41 = -1.0f;
+  proj._42 = 1.0f;
+  dev_->SetTransform(D3DTS_PROJECTION, &proj);
+  dev_->SetRenderState(D3DRS_ZENABLE, 0);
+  dev_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+  struct NVertex {
+    float x, y, z, nx, ny, nz;
+    D3DCOLOR color;
+  } tri[3] = {{-0.5f, -0.5f, 0.5f, 0, 0, -1, 0xFFFFFFFF},
+              {31.5f, -0.5f, 0.5f, 0, 0, -1, 0xFFFFFFFF},
+              {-0.5f, 31.5f, 0.5f, 0, 0, -1, 0xFFFFFFFF}};
+  dev_->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE);
+  auto drawAndRead = [&] {
+    dev_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
+    EXPECT_EQ(dev_->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, tri, sizeof(NVertex)), D3D_OK);
+    return ReadBack()[4 * 64 + 4];
+  };
+  auto near = [](uint32_t got, uint32_t want) {
+    for (int shift = 0; shift < 24; shift += 8)
+      if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 1) return false;
+    return true;
+  };
+  // Lighting on (the device's default) with no light: emissive and ambient only, here black.
+  EXPECT_EQ(drawAndRead(), 0xFF000000u);
+  D3DLIGHT9 light{};
+  light.Type = D3DLIGHT_DIRECTIONAL;
+  light.Diffuse = {1.0f, 0.5f, 0.25f, 1.0f};
+  light.Direction = {0, 0, 1};
+  ASSERT_EQ(dev_->SetLight(0, &light), D3D_OK);
+  ASSERT_EQ(dev_->LightEnable(0, 1), D3D_OK);
+  uint32_t lit = drawAndRead();
+  EXPECT_TRUE(near(lit, 0xFFFF8040u)) << std::hex << lit;  // the vertex colour lit by the light facing it
+  // The global ambient through the material's ambient colour adds to it.
+  D3DMATERIAL9 m{};
+  m.Ambient = {1, 1, 1, 1};
+  dev_->SetMaterial(&m);
+  dev_->SetRenderState(D3DRS_AMBIENT, 0x00000020);
+  lit = drawAndRead();
+  EXPECT_TRUE(near(lit, 0xFFFF8060u)) << std::hex << lit;
+  // Lighting off: the vertex colour as it is.
+  dev_->SetRenderState(D3DRS_LIGHTING, 0);
+  EXPECT_EQ(drawAndRead(), 0xFFFFFFFFu);
+}
+
 TEST_F(D3D9DeviceTest, RenderTargetsCopyAndReadBackUpright) {
   IDirect3DTexture9* rt = nullptr;
   ASSERT_EQ(dev_->CreateTexture(64, 48, 1, D3DUSAGE_RENDERTARGET, D3DFMT_X8R8G8B8, D3DPOOL_DEFAULT, &rt, nullptr),
@@ -329,6 +379,32 @@ TEST_F(D3D9DeviceTest, RenderTargetsCopyAndReadBackUpright) {
   EXPECT_EQ(px[10 * 64], 0xFF000000u);
   EXPECT_EQ(px[47 * 64 + 63], 0xFF0000FFu);
   dev_->SetTexture(0, nullptr);
+  bb->Release();
+  rts->Release();
+  rt->Release();
+}
+
+TEST_F(D3D9DeviceTest, ADepthSurfaceSmallerThanTheTargetDoesNotClipDrawing) {
+  IDirect3DTexture9* rt = nullptr;
+  ASSERT_EQ(dev_->CreateTexture(128, 128, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &rt, nullptr),
+            D3D_OK);
+  IDirect3DSurface9* rts = nullptr;
+  rt->GetSurfaceLevel(0, &rts);
+  ASSERT_EQ(dev_->SetRenderTarget(0, rts), D3D_OK);  // the automatic depth surface is 64x48
+  D3DVIEWPORT9 vp;
+  dev_->GetViewport(&vp);
+  EXPECT_EQ(vp.Width, 128u);  // a new target resets the viewport to all of it
+  dev_->SetRenderState(D3DRS_LIGHTING, 0);
+  dev_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+  dev_->Clear(0, nullptr, D3DCLEAR_TARGET, 0, 1.0f, 0);
+  Quad(90, 100, 120, 120, 0xFF00FF00);
+  D3DLOCKED_RECT lr;
+  ASSERT_EQ(rts->LockRect(&lr, nullptr, 0), D3D_OK);
+  EXPECT_EQ(static_cast<uint32_t*>(lr.pBits)[110 * 128 + 100], 0xFF00FF00u);
+  rts->UnlockRect();
+  IDirect3DSurface9* bb = nullptr;
+  dev_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &bb);
+  dev_->SetRenderTarget(0, bb);
   bb->Release();
   rts->Release();
   rt->Release();
@@ -423,6 +499,10 @@ TEST_F(D3D9DeviceTest, BuffersKeepTheirBytesOverDiscardLocksAndDrawIndexed) {
   dev_->SetIndices(ib);
   ASSERT_EQ(dev_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
   EXPECT_EQ(dev_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 20), D3DERR_INVALIDCALL);
+  EXPECT_EQ(dev_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 2, 0, 4, 0, 2), D3DERR_INVALIDCALL);  // past vertex 3
+  const uint16_t wild[3] = {0, 1, 9};
+  EXPECT_EQ(dev_->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, 4, 1, wild, D3DFMT_INDEX16, v, sizeof(TLVertex)),
+            D3DERR_INVALIDCALL);
   std::vector<uint32_t> px = ReadBack();
   EXPECT_EQ(px[7 * 64 + 7], 0xFFFF00FFu);
   EXPECT_EQ(px[8 * 64 + 8], 0xFF000000u);

@@ -338,20 +338,22 @@ int CVideoCardDriverD3D9::GetCapsText(std::string& text) {
     default: text += "\tPixelFormat=UNKNOWN\r\n"; break;
   }
   text += "DeviceType\r\n";
+  // One line: the device type, then the vertex processing it was created with.
   switch (m_caps.DeviceType) {
-    case D3DDEVTYPE_HAL: text += "\tD3DDEVTYPE_HAL\r\n"; break;
-    case D3DDEVTYPE_REF: text += "\tD3DDEVTYPE_REF\r\n"; break;
-    case D3DDEVTYPE_SW: text += "\tD3DDEVTYPE_SW\r\n"; break;
+    case D3DDEVTYPE_HAL: text += "\tD3DDEVTYPE_HAL"; break;
+    case D3DDEVTYPE_REF: text += "\tD3DDEVTYPE_REF"; break;
+    case D3DDEVTYPE_SW: text += "\tD3DDEVTYPE_SW"; break;
     default: break;
   }
   D3DDEVICE_CREATION_PARAMETERS cp{};
   if (m_pDevice) m_pDevice->GetCreationParameters(&cp);
   if (cp.BehaviorFlags & D3DCREATE_HARDWARE_VERTEXPROCESSING)
-    text += "\tHardwareT&L\r\n";
+    text += "\tHardwareT&L";
   else if (cp.BehaviorFlags & D3DCREATE_MIXED_VERTEXPROCESSING)
-    text += "\tMixedT&L\r\n";
+    text += "\tMixedT&L";
   else if (cp.BehaviorFlags & D3DCREATE_SOFTWARE_VERTEXPROCESSING)
-    text += "\tSoftwareT&L\r\n";
+    text += "\tSoftwareT&L";
+  text += "\r\n";
   const char* blendNames[] = {"\tINVSRCALPHA\t", "\tONE\t\t", "\tSRCALPHA\t"};
   const DWORD blendBits[] = {D3DPBLENDCAPS_INVSRCALPHA, D3DPBLENDCAPS_ONE, D3DPBLENDCAPS_SRCALPHA};
   text += "SrcBlendCaps\r\n";

@@ -395,6 +395,44 @@ TEST_F(VideoCardDriverTest, TexturedAndColouredQuadsDrawnByTheDriverLandWhereThe
     }
 }
 
+TEST_F(VideoCardDriverTest, RotatingAndScalingQuadsTurnAboutTheHotSpot) {
+  Window(64, 48);
+  driver_->SetLighting(false);
+  driver_->SetCullMode(0);
+  driver_->SetColorOp(0, 3);
+  driver_->SetColorArg1(0, 2);
+  driver_->SetColorArg2(0, 1);
+  auto tex = driver_->CreateTextuerBuffer();
+  ASSERT_EQ(tex->Create(4, 2, 0, false, 1), 0);
+  std::shared_ptr<ISurfaceBuffer> s;
+  tex->GetSurface(s, 0);
+  std::shared_ptr<ISurfaceBufferInfo> info;
+  s->Lock(info);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) reinterpret_cast<uint32_t*>(info->GetRow(y))[x] = 0xFFFF0000u;
+  s->Unlock();
+  struct Case {
+    float angle, sx, sy;
+    Rect covered;  // pixels the 4x2 picture at (20, 20), hot spot (1, 0), must cover exactly
+  } cases[] = {
+      {0, 1, 1, {19, 20, 23, 22}},
+      {3.14159265f / 2, 1, 1, {20, 17, 22, 21}},  // (dx, dy) -> (dy, -dx): a quarter turn anticlockwise
+      {0, 2, 3, {18, 20, 26, 26}},
+  };
+  for (const Case& c : cases) {
+    driver_->ClearTarget(Color{0, 0, 0, 255}, nullptr, 0);
+    ASSERT_EQ(driver_->DrawTexture2DScaleRotate({20, 20}, tex.get(), Rect{0, 0, 4, 2}, {c.sx, c.sy}, c.angle,
+                                                {0, 0, 1}, {1, 0}, kWhite, kWhite, kWhite, kWhite),
+              0);
+    std::vector<uint32_t> px = ReadBack();
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) {
+        bool in = x >= c.covered.left && x < c.covered.right && y >= c.covered.top && y < c.covered.bottom;
+        ASSERT_EQ(px[y * 64 + x], in ? 0xFFFF0000u : 0xFF000000u) << c.angle << " " << x << "," << y;
+      }
+  }
+}
+
 TEST_F(VideoCardDriverTest, CapsTextHasTheSpecifiedLayout) {
   Window();
   std::string text = "before\r\n";
@@ -434,8 +472,7 @@ TEST_F(VideoCardDriverTest, CapsTextHasTheSpecifiedLayout) {
       "\tBackBufferNum=1",
       "\tPixelFormat=X8R8G8B8",
       "DeviceType",
-      "\tD3DDEVTYPE_HAL",
-      "\tHardwareT&L",
+      "\tD3DDEVTYPE_HAL\tHardwareT&L",
       "SrcBlendCaps",
       "\tINVSRCALPHA\tOK",
       "\tONE\t\tOK",
@@ -577,6 +614,24 @@ TEST_F(VideoCardDriverTest, BuffersAndShaders) {
   const uint32_t tokens[] = {0xFFFE0101, 0x0000FFFF};
   EXPECT_EQ(vs->Create(3, tokens), 2);
   EXPECT_EQ(driver_->SetVertexShader(nullptr), 0);
+}
+
+TEST_F(VideoCardDriverTest, AWindowDestroyedBeforeTheDeviceLeavesCallsFailingSafely) {
+  Window();
+  auto tex = driver_->CreateTextuerBuffer();
+  ASSERT_EQ(tex->Create(64, 64, 0, false, 1), 0);
+  plat::DestroyWindow(window_);
+  window_ = nullptr;
+  EXPECT_EQ(driver_->ClearTarget(kWhite, nullptr, 0), 1);
+  EXPECT_EQ(driver_->Flip(), 1);
+  EXPECT_EQ(driver_->SetScreenMode(640, 480, 2, 0, 0, false, false), 2);
+  // Pictures stay usable on the CPU side.
+  std::shared_ptr<ISurfaceBuffer> s;
+  ASSERT_EQ(tex->GetSurface(s, 0), 0);
+  std::shared_ptr<ISurfaceBufferInfo> info;
+  EXPECT_EQ(s->Lock(info), 0);
+  EXPECT_EQ(s->Unlock(), 0);
+  driver_->Release();
 }
 
 TEST(DeviceResource, MembersAreWalkedWhileTheyLiveAndCopiesRegisterThemselves) {

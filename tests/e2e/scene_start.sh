@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Runs each edition on the demo data in a fresh game folder (the program copied beside the demo packs)
+# with scripted input (ZEL_REPLAY), the settings dialog accepted as stored (ZEL_ACCEPT_SETTINGS), and
+# checks that it reaches the main loop: the support file holds the report with its "Config Caps" section
+# and the logo scene logged as missing, the close box (the game-end overlay, also missing) leaves the
+# program running, a second copy is refused, and SIGTERM ends it with exit code 0, no sanitizer report,
+# and data/system.dat and data/comm.dat written. A replayed quit ends the other edition by itself, started
+# full screen from the default settings.
+set -euo pipefail
+build="$1"
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+export ZEL_LOCK_DIR="${ZEL_LOCK_DIR:-$tmp/locks}"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+export ZEL_ACCEPT_SETTINGS=1
+. "$(dirname "$0")/lib/e2e.bash"
+
+fail() {
+  echo "FAIL: $*"
+  for f in "$tmp"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
+  for f in "$tmp"/*/systeminfo.txt; do [ -s "$f" ] && { echo "--- $f"; iconv -f CP932 -t UTF-8 "$f" || cat "$f"; }; done
+  exit 1
+}
+
+clean_report() {
+  if grep -qE 'Sanitizer|runtime error:' "$1"; then fail "sanitizer report in $1"; fi
+}
+
+
+# A game folder: the program and the edition's demo packs.
+make_folder() {
+  local edition=$1 dir=$2
+  mkdir -p "$dir"
+  cp "$build/$edition/$edition" "$dir/"
+  for pack in "$build/$edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
+  return 0
+}
+
+# Waits (at most 30 s) until the file holds the text; fails when the program ends first.
+wait_for_line() {
+  local pid=$1 file=$2 text=$3
+  for _ in $(seq 300); do
+    [ -f "$file" ] && grep -qF -- "$text" "$file" && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before \"$text\" appeared in $file"
+    sleep 0.1
+  done
+  fail "no \"$text\" in $file"
+}
+
+check_saved_files() {
+  local dir=$1
+  [ -d "$dir/data" ] || fail "no data folder in $dir"
+  [ "$(stat -c %s "$dir/data/system.dat")" -eq "$2" ] || fail "data/system.dat is not $2 bytes"
+  [ -f "$dir/data/comm.dat" ] || fail "no data/comm.dat"  # empty while no slot is saved
+}
+
+# Second edition: through the close box to SIGTERM.
+dir="$tmp/second/game"
+make_folder second-edition "$dir"
+write_window_settings "$dir" 259616
+touch -d '2000-01-01' "$dir/data/system.dat"
+cat >"$tmp/second.replay" <<'REPLAY'
+# the close box opens the game end over the logo scene; neither exists yet, so both slots stay empty.
+# Each close comes with an activation: other programs on the same display may take the focus, and an
+# inactive game does not update its scenes.
+20 activate 1
+20 close
+21 activate 1
+21 close
+40 screenshot shot-040.bmp
+60 activate 1
+60 close
+REPLAY
+(cd / && ZEL_REPLAY="$tmp/second.replay" exec "$dir/second-edition") 2>"$tmp/second.err" &
+pid=$!
+pids+=("$pid")
+wait_for_line "$pid" "$dir/systeminfo.txt" "(CSceneLogo)"
+grep -q "^Windows  Caps" "$dir/systeminfo.txt" || fail "the support file has no report"
+grep -q "^Config Caps-\{64\}"$'\r'"\$" "$dir/systeminfo.txt" || fail "no Config Caps section"
+grep -q "^IsFrameSkip      OFF"$'\r' "$dir/systeminfo.txt" || fail "Config Caps: frame skip"
+wait_for_line "$pid" "$dir/systeminfo.txt" "(CSceneGameEnd)"
+# Three close messages: the overlay opened (and at once closed, being empty) each time.
+for _ in $(seq 300); do
+  [ "$(grep -cF "(CSceneGameEnd)" "$dir/systeminfo.txt")" -ge 3 ] && break
+  kill -0 "$pid" 2>/dev/null || fail "second edition ended after the close box"
+  sleep 0.1
+done
+[ "$(grep -cF "(CSceneGameEnd)" "$dir/systeminfo.txt")" -ge 3 ] || fail "the close box did not reach the scene manager"
+grep -q "(CSceneLogo)" "$dir/systeminfo.txt" || fail "logo scene not logged"
+grep -q "shot-040.bmp" "$tmp/second.err" || fail "the screenshot event was not replayed"
+[ -n "$(windows_of second-edition "$pid")" ] || fail "second edition: no window"
+
+# A second copy in the same folder ends at once with 0 and no window of its own.
+why=$(second_copy_refused "$dir/second-edition" second-edition "$tmp/second-copy.err") || fail "$why"
+
+kill -TERM "$pid"
+rc=0
+wait "$pid" || rc=$?
+[ "$rc" -eq 0 ] || fail "second edition exit code after SIGTERM: $rc"
+clean_report "$tmp/second.err"
+clean_report "$tmp/second-copy.err"
+check_saved_files "$dir" 259616
+[ "$(stat -c %Y "$dir/data/system.dat")" -gt "$(date -d 2001-01-01 +%s)" ] || fail "data/system.dat not rewritten at exit"
+
+# First edition: its own logo id, ended by a replayed quit.
+dir="$tmp/first/game"
+make_folder first-edition "$dir"
+printf '5 activate 1\n5 close\n30 quit\n' >"$tmp/first.replay"
+rc=0
+(cd / && ZEL_REPLAY="$tmp/first.replay" timeout 60 "$dir/first-edition") 2>"$tmp/first.err" || rc=$?
+[ "$rc" -eq 0 ] || fail "first edition exit code after the replayed quit: $rc"
+clean_report "$tmp/first.err"
+grep -qF "14 (CSceneLogo)" "$dir/systeminfo.txt" || fail "first edition: logo scene 14 not logged"
+grep -qF "18 (CSceneGameEnd)" "$dir/systeminfo.txt" || fail "first edition: game end 18 not logged"
+check_saved_files "$dir" 206560
+echo "scene_start: ok"
