@@ -45,11 +45,25 @@ class DisplayQuery : public ISettingsDisplayQuery {
 
 }  // namespace
 
-CGameApplication::CGameApplication() = default;
+CGameApplication::CGameApplication() { m_sceneManager.SetRenderTarget(&m_sceneTarget); }
 
-CGameApplication::~CGameApplication() = default;
+CGameApplication::~CGameApplication() {
+  if (s_running == this) {
+    plat::SetScreenshotHook(nullptr);
+    s_running = nullptr;
+  }
+}
 
 std::unique_ptr<std::vector<CGameApplication::HeldLogLine>> CGameApplication::s_heldLogLines;
+CGameApplication* CGameApplication::s_running = nullptr;
+
+ZelSDK::CVideoCardDriverD3D9* CGameApplication::VideoDriver() const {
+  return dynamic_cast<ZelSDK::CVideoCardDriverD3D9*>(m_renderDevice.device.GetDriver().get());
+}
+
+bool CGameApplication::WriteScreenshot(const std::string& path) {
+  return s_running && WriteBackBufferPicture(s_running->m_renderDevice.device, path);
+}
 
 int CGameApplication::LogToSystemInfo(const char* sourceFile, int line, int level, const char* message) {
   if (s_heldLogLines) {
@@ -102,10 +116,7 @@ void CGameApplication::DecideNextScene(int& next, std::shared_ptr<CSceneInputBas
   }
 }
 
-void CGameApplication::ShowNotice(int type) {
-  // The notice banner (second edition) shows the notice here.
-  (void)type;
-}
+void CGameApplication::ShowNotice(int type) { m_banner.Show(type); }
 
 void CGameApplication::WaitForTexturePreloader() {
   m_texturePreloader.RequestClear();
@@ -169,15 +180,14 @@ void CGameApplication::Run() {
   m_systemData.Load();
 
   // 5. The Direct3D 9 video card driver; the dialog loads Direct3D through it and lists the modes.
-  m_videoDriver = std::make_shared<ZelSDK::CVideoCardDriverD3D9>(nullptr);
+  auto driver = std::make_shared<ZelSDK::CVideoCardDriverD3D9>(nullptr);
 
   // 6. The start-up settings dialog; cancelled, closed or without Direct3D the program ends.
   STARTUPSETTINGS settings{};
   FillStartupSettings(m_systemData, settings);
-  DisplayQuery display(*m_videoDriver);
+  DisplayQuery display(*driver);
   if (ShowSettingsDialog(settings, display) != 0) {
-    m_videoDriver->Release();
-    m_videoDriver.reset();
+    driver->Release();
     FlushHeldLogLines();
     return;
   }
@@ -199,23 +209,39 @@ void CGameApplication::Run() {
   // 10. The 640x480 window, centred when windowed.
   if (!CreateGameWindow(screenMode)) {
     std::fprintf(stderr, "the game window could not be created\n");
-    m_videoDriver->Release();
-    m_videoDriver.reset();
+    driver->Release();
     FlushHeldLogLines();
     return;
   }
   m_screenMode = screenMode;
 
-  // 11. The driver gets the window. The screen settings are filled and the render device is created here
-  //     (mode; creation kind 2 with hardware T&L, else 1; 640x480 at 60 Hz; V-Sync, back buffers, extend
-  //     screen; a back buffer of 640x480 or the desktop size) once it exists.
-  m_videoDriver->SetWindow(m_window.GetHandle());
+  // 11. The render device on the driver, for the window: hardware vertex processing with hardware T&L
+  //     (else software), 640x480 at 60 Hz, V-Sync, the flip chain of multiple back buffers, and with the
+  //     extend-screen setting a full-screen back buffer of the desktop's shape. A failure is logged by the
+  //     render device; the game goes on and draws nothing.
+  ZelSDK::SCREENSETTINGS screen;
+  screen.mode = screenMode;
+  screen.vertexProcessing = settings.hardwareTnL ? 2 : 1;
+  screen.width = kScreenWidth;
+  screen.height = kScreenHeight;
+  screen.refreshRate = 60;
+  screen.vsync = settings.vsync;
+  screen.flip = settings.multiBackBuffer;
+  screen.extendScreen = settings.extendScreen;
+  screen.aspectWidth = settings.extendScreen ? plat::GetSystemMetrics(plat::SM_CXSCREEN) : kScreenWidth;
+  screen.aspectHeight = settings.extendScreen ? plat::GetSystemMetrics(plat::SM_CYSCREEN) : kScreenHeight;
+  driver->SetWindow(m_window.GetHandle());
+  // The memory-saving setting: textures prefer 16-bit formats.
+  driver->Set16BitTexture(settings.texture16 != 0);
+  m_renderDevice.device.Create(driver, screen);
+  s_running = this;
+  plat::SetScreenshotHook(&CGameApplication::WriteScreenshot);
 
   // 12. DirectSound at 44100 Hz, 16 bits, stereo; without a sound card the game ends here.
   if (CreateGameSoundDevice(m_soundDevice, m_window.GetHandle()) != 0) {
     plat::MessageBoxA(m_window.GetHandle(), "サウンドカードが見つかりませんでした", nullptr, plat::MB_OK);
-    m_videoDriver->Release();
-    m_videoDriver.reset();
+    m_renderDevice.device.Release();
+    driver->Release();
     FlushHeldLogLines();
     return;
   }
@@ -225,19 +251,19 @@ void CGameApplication::Run() {
   m_bgm.LoadTable();
   m_voicePlayer.Start(settings.asyncLoading != 0);
 
-  // 14. Keyboard and mouse read the window's messages. The cursor's sprite file "system\mouse.txt" is
-  //     loaded here once sprite files exist; cursor kind 0. The mouse's hot spot is the screen viewport's
-  //     top-left corner (0, 0 until the render device centres the screen in a larger back buffer).
+  // 14. Keyboard and mouse read the window's messages; the cursor's sprite file, cursor kind 0. The
+  //     mouse's hot spot is the screen viewport's top-left corner in the back buffer.
   auto input = std::make_shared<ZelSDK::CInputDriverWindowsMSG>(m_window.GetHandle());
   m_mouse.Init(input);
   m_keyboard.Init(input);
+  m_mouse.LoadCursorFile("system\\mouse.txt");
   m_mouse.SetCursorKind(0);
-  m_mouse.SetHotspot(0, 0);
+  SetMouseHotspot();
 
   // 15. The support file, when asked for: report sections, then the start-up's log lines.
   if (settings.supportFile) {
     std::string videoCaps;
-    m_videoDriver->GetCapsText(videoCaps);
+    driver->GetCapsText(videoCaps);
     std::string soundCaps;
     if (ZelSDK::ISoundCardDriver* sound = ZelSDK::GetCurrentSoundCardDriver()) {
       std::vector<char> text;
@@ -251,11 +277,12 @@ void CGameApplication::Run() {
   }
   FlushHeldLogLines();
 
-  // 16. The render device keeps the video card driver; until it exists the application does. Then the
-  //     game itself.
+  // 16. The render device keeps the video card driver. Then the game itself.
+  driver.reset();
   InitGame();
 
-  // 17. Initialise the camera (640x480, near 1, far 1000) here, then start pacing from now.
+  // 17. The camera over the 640x480 screen; pacing starts from now.
+  m_camera.Init(kScreenWidth, kScreenHeight, 1.0f, 1000.0f);
   m_frameTimer.Reset();
 
   for (;;) {
@@ -269,7 +296,7 @@ void CGameApplication::Run() {
       plat::Sleep(10);
       continue;
     }
-    // The notice banner (second edition) is updated here.
+    if (ZelSDK::Edition().hasNoticeBanner) m_banner.Update();
     m_sceneManager.Update();
     m_soundTable.Update();
     if (m_pacing && m_frameTimer.IsBehind()) {
@@ -292,12 +319,35 @@ void CGameApplication::Run() {
 }
 
 void CGameApplication::DrawFrame() {
-  // Begin the frame on the render device. The second edition clears the whole back buffer (viewport
-  // set to all of it, then back to the screen viewport), the first only the screen viewport
-  // (Edition().clearWholeBackBuffer); the target to black and the depth to 1.0. Then set the camera,
-  // draw the scene manager, the notice banner (second edition) and the mouse cursor, and flip.
-  m_sceneManager.Draw(nullptr);  // the render device comes here
+  ZelSDK::CRenderDevice& device = m_renderDevice.device;
+  device.RenderBegin();
+  if (const std::shared_ptr<ZelSDK::IVideoCardDriver>& driver = device.GetDriver()) {
+    // The whole back buffer is cleared (the borders around a centred screen too), or in the first
+    // edition the screen viewport only: black, depth 1.
+    const bool whole = ZelSDK::Edition().clearWholeBackBuffer;
+    ZelSDK::Viewport screen;
+    device.GetScreenViewport(screen);
+    if (whole) {
+      int width = 0, height = 0;
+      device.GetScreenSize(width, height);
+      driver->SetViewport(ZelSDK::Viewport{0, 0, width, height, 0.0f, 1.0f});
+    }
+    driver->ClearTarget(ZelSDK::Color{0, 0, 0, 0}, nullptr, 0);
+    driver->ClearDepth(1.0f, nullptr, 0);
+    if (whole) driver->SetViewport(screen);
+  }
+  device.SetCamera(m_camera);
+  m_sceneManager.Draw(&device);
+  if (ZelSDK::Edition().hasNoticeBanner) m_banner.Draw(device);
+  m_mouse.Draw(device);
+  device.Flip();
   ++m_framesDrawn;
+}
+
+void CGameApplication::SetMouseHotspot() {
+  ZelSDK::Viewport screen;
+  m_renderDevice.device.GetScreenViewport(screen);
+  m_mouse.SetHotspot(screen.left, screen.top);
 }
 
 void CGameApplication::InitGame() {
@@ -312,7 +362,8 @@ void CGameApplication::InitGame() {
   m_saveIndex.Load();
   // 5. The texture preloader, with its worker only when asynchronous loading is on.
   m_texturePreloader.Start(m_systemData.GetAsyncLoading());
-  // 6. The notice banner's picture (second edition) is loaded here.
+  // 6. The notice banner's picture (second edition).
+  if (edition.hasNoticeBanner) m_banner.Load();
   // 7. Picture number -> gallery bit (second edition).
   if (edition.hasCGUnlockMap) m_cgUnlockMap.Fill();
   // 8. The random generator from the millisecond tick count.
@@ -341,9 +392,10 @@ void CGameApplication::InitGame() {
 int CGameApplication::FullScreenTarget() const {
   // A 32-bit full-screen format, else a 16-bit one. The raw display format is asked, 0 meaning none:
   // its engine code would read 0 for A8R8G8B8 and could not tell a missing format.
-  if (!m_videoDriver) return 1;  // no driver (tests of the handlers): the desktop full screen
-  if (m_videoDriver->GetDisplayFormat(1) != 0) return 1;
-  if (m_videoDriver->GetDisplayFormat(0) != 0) return 0;
+  const ZelSDK::CVideoCardDriverD3D9* driver = VideoDriver();
+  if (!driver) return 1;  // no render device (tests of the handlers): the desktop full screen
+  if (driver->GetDisplayFormat(1) != 0) return 1;
+  if (driver->GetDisplayFormat(0) != 0) return 0;
   return -1;
 }
 
@@ -356,13 +408,15 @@ void CGameApplication::ChangeScreenMode(int mode) {
   const int screenH = plat::GetSystemMetrics(plat::SM_CYSCREEN);
   if (mode == 0 || mode == 1) {
     m_window.SetStyle(kFullScreenStyle);
-    // Change the render device's screen mode here.
+    m_renderDevice.device.ChangeScreenMode(mode);  // a refusal is logged by the device
     m_screenMode = mode;
     plat::SetWindowPos(window, plat::HWND_TOPMOST, 0, 0, screenW, screenH,
                        plat::SWP_SHOWWINDOW | plat::SWP_FRAMECHANGED);
   } else if (mode == 2) {
     m_window.SetStyle(kWindowStyle);
-    // Change the render device's screen mode here.
+    m_renderDevice.device.ChangeScreenMode(mode);
+    // The device leaves full screen itself; the style set while it was full screen takes effect now.
+    m_window.SetStyle(kWindowStyle);
     m_screenMode = mode;
     plat::RECT outer{0, 0, kScreenWidth, kScreenHeight};
     plat::AdjustWindowRect(&outer, ZelSDK::CWindow::StyleOf(kWindowStyle), 0);
@@ -372,11 +426,9 @@ void CGameApplication::ChangeScreenMode(int mode) {
                        plat::SWP_SHOWWINDOW | plat::SWP_FRAMECHANGED);
     m_window.SetPosition((screenW - kScreenWidth) / 2, (screenH - kScreenHeight) / 2);
   }
-  // Give the mouse the new screen viewport's top-left corner as hot-spot offset here.
-  // The mouse's hot spot follows the new screen viewport (its top-left corner in the back buffer; 0, 0
-  // until the render device centres the screen). A mode outside 0..2 changes nothing and is not stored,
-  // so it cannot come back at the next start.
-  m_mouse.SetHotspot(0, 0);
+  // The mouse's hot spot follows the new screen viewport. A mode outside 0..2 changes nothing and is not
+  // stored, so it cannot come back at the next start.
+  SetMouseHotspot();
   if (mode >= 0 && mode <= 2) m_systemData.SetScreenMode(mode);
   m_ready = true;
   m_frameTimer.Reset();
@@ -444,9 +496,7 @@ bool CGameApplication::OnPaint(const WindowMessage& message) {
   plat::PAINTSTRUCT paint;
   plat::BeginPaint(message.hwnd, &paint);
   const bool invalid = paint.rcPaint.right > paint.rcPaint.left && paint.rcPaint.bottom > paint.rcPaint.top;
-  if (invalid && m_ready) {
-    // Flip the render device here: the last frame is shown again.
-  }
+  if (invalid && m_ready) m_renderDevice.device.Flip();  // the last frame again
   plat::EndPaint(message.hwnd, &paint);
   return true;
 }

@@ -8,6 +8,8 @@
 #include "Auxiliary/Windows/ZelApplication.h"
 #include "Auxiliary/Windows/ZelWindow.h"
 #include "Auxiliary/ZelFrameTimer.h"
+#include "Graphic/ZelCamera.h"
+#include "Graphic/ZelRenderDevice.h"
 #include "Input/ZelImeDriverWindows.h"
 #include "Input/ZelKeyboard.h"
 #include "Input/ZelMouseCursor.h"
@@ -15,6 +17,8 @@
 #include "Sound/ZelSoundChannelPlayer.h"
 #include "Sound/ZelSoundDevice.h"
 #include "shell/ZelBGMChannel.h"
+#include "shell/ZelGameApplicationDevices.h"
+#include "shell/ZelNoticeBanner.h"
 #include "shell/ZelSaveData.h"
 #include "shell/ZelSceneManager.h"
 #include "shell/ZelStoryProgress.h"
@@ -95,7 +99,7 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   CStoryProgress& GetStoryProgress() { return m_storyProgress; }
   CSaveDataIndex& GetSaveIndex() { return m_saveIndex; }
   ZelSDK::CKeyboard& GetKeyboard() { return m_keyboard; }
-  ZelSDK::CMouseCursor& GetMouse() { return m_mouse; }
+  CGameMouseCursor& GetMouse() { return m_mouse; }
   ZelSDK::CImeDriverWindows& GetImeDriver() { return m_imeDriver; }
   ZelSDK::CMixerVolume& GetMixerVolume() { return m_mixerVolume; }
   CTexturePreloader& GetTexturePreloader() { return m_texturePreloader; }
@@ -104,6 +108,10 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   CSystemSoundTable& GetSoundTable() { return m_soundTable; }
 
   ZelSDK::CWindow& GetWindow() { return m_window; }
+  ZelSDK::CRenderDevice& GetRenderDevice() { return m_renderDevice.device; }
+  ZelSDK::CCamera& GetCamera() { return m_camera; }
+  ZelSDK::CNoticeBanner& GetNoticeBanner() { return m_banner; }
+  CGameRenderTarget& GetSceneRenderTarget() { return m_sceneTarget; }
   ZelSDK::CFrameTimer& GetFrameTimer() { return m_frameTimer; }
   bool IsActive() const { return m_active; }
   bool IsMinimised() const { return m_minimised; }
@@ -123,15 +131,27 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   // The full-screen mode that maximise and F1 switch to, or -1 when there is none.
   int FullScreenTarget() const;
   void DrawFrame();
+  // The mouse's hot spot: the screen viewport's top-left corner in the back buffer.
+  void SetMouseHotspot();
 
-  // Members in construction order. The render device comes first (it is released last, after the
-  // window) when the graphics are wired in; until then the application holds the video card driver.
-  std::shared_ptr<ZelSDK::CVideoCardDriverD3D9> m_videoDriver;
+  // The video card driver: the render device's once it exists (null without one).
+  ZelSDK::CVideoCardDriverD3D9* VideoDriver() const;
+  // Written by the replay's screenshot event: the back buffer of the running application.
+  static bool WriteScreenshot(const std::string& path);
+
+  // The render device releases its driver when the application goes away, after every other member.
+  struct RenderDeviceHolder {
+    ZelSDK::CRenderDevice device;
+    ~RenderDeviceHolder() { device.Release(); }
+  };
+
+  // Members in construction order; destroyed in the reverse order, so the render device goes last.
+  RenderDeviceHolder m_renderDevice;
   ZelSDK::CWindow m_window;
-  ZelSDK::CMouseCursor m_mouse;
+  CGameMouseCursor m_mouse;
   ZelSDK::CKeyboard m_keyboard;
   ZelSDK::CFrameTimer m_frameTimer;
-  // The camera comes here.
+  ZelSDK::CCamera m_camera;
   ZelSDK::CSoundDevice m_soundDevice;
   ZelSDK::CMixerVolume m_mixerVolume;
   // Declared after the sound device, so they are released before it.
@@ -145,14 +165,16 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   bool m_minimised = false;
   bool m_active = false;
   bool m_ready = false;
+  // The scene manager keeps a pointer to it up to its own end.
+  CGameRenderTarget m_sceneTarget{m_renderDevice.device};
   CSceneManager m_sceneManager;
   CSystemData m_systemData;
-  // The notice banner comes here.
+  ZelSDK::CNoticeBanner m_banner;
   CStoryProgress m_storyProgress;
   CSaveDataIndex m_saveIndex;
   CSaveGame m_saveGame{m_systemData, m_storyProgress, m_saveIndex, *this};
 
-  // Until the render device exists, this stands for its current screen mode.
+  // The screen mode in use (the render device's, also while it has no driver).
   int m_screenMode = 2;
   int m_framesDrawn = 0;
   int m_framesDropped = 0;
@@ -164,6 +186,7 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
     std::string message;
   };
   static std::unique_ptr<std::vector<HeldLogLine>> s_heldLogLines;
+  static CGameApplication* s_running;
 };
 
 }  // namespace ZelGame

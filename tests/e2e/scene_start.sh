@@ -108,7 +108,12 @@ for _ in $(seq 300); do
 done
 [ "$(grep -cF "(CSceneGameEnd)" "$dir/systeminfo.txt")" -ge 3 ] || fail "the close box did not reach the scene manager"
 grep -q "(CSceneLogo)" "$dir/systeminfo.txt" || fail "logo scene not logged"
-grep -q "shot-040.bmp" "$tmp/second.err" || fail "the screenshot event was not replayed"
+# The replayed screenshot: the back buffer (640x480 in window mode) as a 24-bit BMP in the game folder.
+shot="$dir/shot-040.bmp"
+[ -f "$shot" ] || fail "the screenshot event wrote no picture"
+[ "$(head -c 2 "$shot")" = "BM" ] || fail "the screenshot is no BMP"
+[ "$(od -An -tu4 -j18 -N8 "$shot" | tr -s ' ')" = " 640 480" ] || fail "screenshot size: $(od -An -tu4 -j18 -N8 "$shot")"
+[ "$(od -An -tu2 -j28 -N2 "$shot" | tr -d ' ')" = "24" ] || fail "the screenshot is not 24 bits per pixel"
 [ -n "$(windows_of second-edition "$pid")" ] || fail "second edition: no window"
 
 # A second copy in the same folder ends at once with 0 and no window of its own.
