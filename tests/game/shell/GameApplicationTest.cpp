@@ -21,6 +21,8 @@
 #include "support/TempDir.h"
 #include "engine/Sound/SoundTestSupport.h"
 #include "Sound/ZelBGMPlayer.h"
+#include "engine/Graphic/RenderDeviceFixture.h"
+#include "platform/win32/Replay.h"
 
 using namespace ZelGame;
 using ZelSDK::EditionId;
@@ -523,4 +525,97 @@ TEST(GameApplication, SoundMembersTakeTheStoredVolumesAndTheShutdownWaitsForSlot
     table.StopAll(false);
   }
   ZelSDK::CSoundBGMPlayer::SetWorkerThreadForTests(true);
+}
+
+namespace {
+
+// The red pixels of a 24-bit BMP: their bounding box (left, top, right, bottom inclusive), or -1s.
+std::vector<int> RedBox(const std::string& bmp) {
+  std::vector<int> box{-1, -1, -1, -1};
+  if (bmp.size() < 54 || bmp.compare(0, 2, "BM") != 0) return box;
+  auto u32 = [&](size_t at) { return uint32_t(uint8_t(bmp[at])) | uint32_t(uint8_t(bmp[at + 1])) << 8 |
+                                     uint32_t(uint8_t(bmp[at + 2])) << 16 | uint32_t(uint8_t(bmp[at + 3])) << 24; };
+  const size_t offset = u32(10);
+  const int w = int(u32(18)), h = int(u32(22));
+  const size_t pitch = (size_t(w) * 3 + 3) / 4 * 4;
+  if (bmp.size() < offset + pitch * size_t(h)) return box;
+  for (int row = 0; row < h; ++row)
+    for (int x = 0; x < w; ++x) {
+      const size_t at = offset + size_t(row) * pitch + size_t(x) * 3;
+      if (uint8_t(bmp[at + 2]) < 200 || uint8_t(bmp[at + 1]) > 50) continue;
+      const int y = h - 1 - row;  // bottom-up rows
+      if (box[0] < 0 || x < box[0]) box[0] = x;
+      if (box[1] < 0 || y < box[1]) box[1] = y;
+      box[2] = std::max(box[2], x);
+      box[3] = std::max(box[3], y);
+    }
+  return box;
+}
+
+}  // namespace
+
+TEST(GameApplication, TheRenderDeviceTakesTheStartUpSettingsAndEveryFrameEndsWithTheCursor) {
+  for (EditionId edition : {EditionId::Second, EditionId::First}) {
+    SCOPED_TRACE(static_cast<int>(edition));
+    zeltest::TempDir dir;
+    auto context = zeltest::MakeWindowContext();
+    ZEL_REQUIRE_WINDOWS(context);
+    OwnActivationsOnly filter;
+    ScopedEdition scoped(edition);
+    // A 16x16 red cursor whose top-left corner is the hot spot.
+    dir.Write("system/mouse.txt", "#FileName \"arrow.png\"\n#rect 0 0 0 16 16\n#sprite 0 0 0 0 0 0\n"
+                                  "#animation 0 0 1 \"loop\" 0\n");
+    ASSERT_TRUE(zeltest::WritePng((dir.path() / "system/arrow.png").string(), 16, 16,
+                                  std::vector<uint32_t>(256, 0xFFFF0000u)));
+    ScriptedClock clock;
+    clock.quitAt = 300;
+    ClockScope scope(&clock);
+    g_settings.hardwareTnL = 1;
+    g_settings.multiBackBuffer = 1;
+    g_settings.texture16 = 1;
+    // The mouse reads the pointer of the display: it is put over the window at (100, 120) early on.
+    plat::ResetReplay("8 screenshot shot.bmp\n");
+    CGameApplication app;
+    clock.actions.push_back({20, [&] { SDL_WarpMouseInWindow(plat::SdlWindowOf(app.GetWindow().GetHandle()), 100, 120); }});
+    app.Run();
+    plat::ResetReplay();
+
+    ZelSDK::CRenderDevice& device = app.GetRenderDevice();
+    ASSERT_NE(device.GetDriver(), nullptr);
+    const ZelSDK::SCREENSETTINGS& screen = device.GetScreenSettings();
+    EXPECT_EQ(screen.mode, 2);
+    EXPECT_EQ(screen.vertexProcessing, 2);  // hardware T&L
+    EXPECT_EQ(screen.width, 640);
+    EXPECT_EQ(screen.height, 480);
+    EXPECT_EQ(screen.refreshRate, 60);
+    EXPECT_EQ(screen.vsync, 1);
+    EXPECT_EQ(screen.flip, 1);
+    EXPECT_EQ(screen.extendScreen, 0);
+    EXPECT_EQ(screen.aspectWidth, 640);
+    EXPECT_EQ(screen.aspectHeight, 480);
+    auto* driver = dynamic_cast<ZelSDK::CVideoCardDriverD3D9*>(device.GetDriver().get());
+    ASSERT_NE(driver, nullptr);
+    EXPECT_TRUE(driver->Is16BitTexture());  // the memory-saving setting
+    EXPECT_EQ(driver->GetWindow(), app.GetWindow().GetHandle());
+    // The camera looks at the 640x480 screen from in front of its centre.
+    EXPECT_FLOAT_EQ(app.GetCamera().GetLookAt().x, 320.0f);
+    EXPECT_FLOAT_EQ(app.GetCamera().GetLookAt().y, 240.0f);
+
+    // The replayed screenshot: the frame drawn last, black but for the cursor at the mouse.
+    EXPECT_TRUE(app.GetMouse().GetSprite().IsLoaded());
+    const std::string shot = dir.Read("shot.bmp");
+    ASSERT_GE(shot.size(), 54u);
+    EXPECT_EQ(shot.compare(0, 2, "BM"), 0);
+    EXPECT_EQ(RedBox(shot), (std::vector<int>{100, 120, 115, 135}));
+    EXPECT_EQ(app.GetMouse().GetX(), 100);
+    EXPECT_EQ(app.GetMouse().GetY(), 120);
+
+    // The scene manager's capture of the back buffer for its cross-fade.
+    CGameRenderTarget& target = app.GetSceneRenderTarget();
+    EXPECT_EQ(target.CaptureBackBuffer(), 0);
+    EXPECT_TRUE(target.HasCapture());
+    EXPECT_EQ(target.GetScreenViewportOrigin().x, 0);
+    target.ReleaseCapture();
+    EXPECT_FALSE(target.HasCapture());
+  }
 }
