@@ -39,12 +39,15 @@ const EditionProfile kSecond = {
     .systemDataSize = 259616,
     .storyFlagCount = 210,
     .hasCGUnlockMap = true,
+    .storyUnlocksSystemData = true,
     .quickSaveShowsNotice = true,
     .settingsHasSnapshotFix = true,
     .settingsDialogHeight = 205,
     .imeHasDetach = true,
     .guiFocusedHitTestFirst = true,
     .sceneCount = 17,
+    .musicAddsUnloadedChannel = false,
+    .systemSoundInSlot3 = true,
 };
 
 const EditionProfile kFirst = {
@@ -72,12 +75,15 @@ const EditionProfile kFirst = {
     .systemDataSize = 206560,
     .storyFlagCount = 200,
     .hasCGUnlockMap = false,
+    .storyUnlocksSystemData = false,
     .quickSaveShowsNotice = false,
     .settingsHasSnapshotFix = false,
     .settingsDialogHeight = 197,
     .imeHasDetach = false,
     .guiFocusedHitTestFirst = false,
     .sceneCount = 20,
+    .musicAddsUnloadedChannel = true,
+    .systemSoundInSlot3 = false,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

@@ -46,6 +46,7 @@ struct EditionProfile {
   int systemDataSize;             // bytes of data/system.dat
   int storyFlagCount;             // story flags of the story record (record = 8 + 4 x flags bytes)
   bool hasCGUnlockMap;            // shown pictures unlock CG bits
+  bool storyUnlocksSystemData;    // the story progress records its unlocks in the system data
   bool quickSaveShowsNotice;      // the quick save and quick load show notice banners 1 and 2
   bool settingsHasSnapshotFix;    // the start-up settings carry the snapshot pixel fix (dialog control 1017)
   int settingsDialogHeight;       // height of the start-up settings dialog in dialog units
@@ -56,6 +57,12 @@ struct EditionProfile {
 
   // --- scenes
   int sceneCount;                 // scene ids 1..sceneCount (the game's scene table of the edition)
+
+  // --- music
+  bool musicAddsUnloadedChannel;  // play and fade add and start a piece's channel even when it did not load
+
+  // --- game application
+  bool systemSoundInSlot3;        // the game initialisation also loads the confirmation sound into slot 3
 };
 
 const EditionProfile& Edition();

@@ -1,6 +1,8 @@
 #include "shell/WinMain.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "Auxiliary/Windows/ZelApplicationContext.h"
@@ -9,6 +11,7 @@
 #include "platform/win32/Process.h"
 #include "platform/win32/Window.h"
 #include "shell/ZelGameApplication.h"
+#include "shell/ZelSettingsDialog.h"
 
 namespace ZelGame {
 
@@ -22,6 +25,10 @@ int WinMain(int, char**) {
     mutex.Close();
     return 0;
   }
+  // Starts without the settings dialog (end-to-end runs, scripted starts): the stored settings are taken
+  // as they are.
+  if (const char* accept = std::getenv("ZEL_ACCEPT_SETTINGS"); accept && std::strcmp(accept, "1") == 0)
+    SetSettingsDialogHook(&AcceptStoredSettings);
   plat::HINSTANCE instance = plat::GetModuleHandleA(nullptr);
   {
     ZelSDK::CApplicationContext context(instance, nullptr, plat::GetCommandLineA(), plat::SW_SHOWNORMAL);

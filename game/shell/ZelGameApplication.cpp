@@ -7,12 +7,20 @@
 #include "Auxiliary/FileIO/ZelFileWrite.h"
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelSystemInfo.h"
+#include "Graphic/Windows/DirectGraphic9/ZelVideoCardDriverD3D9.h"
 #include "Auxiliary/ZelRandom.h"
 #include "Auxiliary/ZelWarningLog.h"
+#include "Input/ZelInputDriverWindowsMSG.h"
+#include "Sound/ZelSoundCardDriver.h"
 #include "platform/base/Clock.h"
+#include "platform/win32/MessageBox.h"
 #include "platform/win32/Replay.h"
 #include "platform/win32/Window.h"
+#include "scene/adv/ZelSceneAdv.h"
+#include "scene/menu/ZelSceneMenuRecords.h"
+#include "shell/ZelGameSound.h"
 #include "shell/ZelPackMount.h"
+#include "shell/ZelSettingsDialog.h"
 
 namespace ZelGame {
 namespace {
@@ -22,6 +30,18 @@ constexpr int kScreenHeight = 480;
 constexpr int kWindowStyle = 0;
 constexpr int kFullScreenStyle = 2;
 constexpr uint32_t kWasDownBit = 1u << 30;
+constexpr const char* kSource = ".\\shell\\ZelGameApplication";
+
+// What the start-up settings dialog asks of the video card driver.
+class DisplayQuery : public ISettingsDisplayQuery {
+ public:
+  explicit DisplayQuery(ZelSDK::CVideoCardDriverD3D9& driver) : m_driver(driver) {}
+  int CreateDirect3D() override { return m_driver.CreateDirect3D(); }
+  uint32_t GetDisplayFormat(int mode) override { return static_cast<uint32_t>(m_driver.GetDisplayFormat(mode)); }
+
+ private:
+  ZelSDK::CVideoCardDriverD3D9& m_driver;
+};
 
 }  // namespace
 
@@ -29,8 +49,21 @@ CGameApplication::CGameApplication() = default;
 
 CGameApplication::~CGameApplication() = default;
 
+std::unique_ptr<std::vector<CGameApplication::HeldLogLine>> CGameApplication::s_heldLogLines;
+
 int CGameApplication::LogToSystemInfo(const char* sourceFile, int line, int level, const char* message) {
+  if (s_heldLogLines) {
+    s_heldLogLines->push_back({sourceFile, line, level, message});
+    return 0;
+  }
   return ZelSDK::AppendLogLine("systeminfo.txt", level, message, sourceFile, line);
+}
+
+void CGameApplication::FlushHeldLogLines() {
+  if (!s_heldLogLines) return;
+  auto held = std::move(s_heldLogLines);
+  for (const HeldLogLine& l : *held)
+    ZelSDK::AppendLogLine("systeminfo.txt", l.level, l.message.c_str(), l.source.c_str(), l.line);
 }
 
 std::string CGameApplication::MakeConfigCaps(bool hardwareTnL, bool multiBuffering, bool vSync, bool frameSkip,
@@ -59,37 +92,31 @@ int CGameApplication::WriteSystemInfo(const std::string& videoCaps, const std::s
   return ZelSDK::WriteWholeFile("systeminfo.txt", text.data(), static_cast<int>(text.size()));
 }
 
-int CGameApplication::LoadGame(int slot) {
-  // The story record of the slot is loaded and the slot's index entry says whether it has a resume file
-  // here, once the save files exist; until then the adventure scene starts from the story position.
-  m_sceneManager.StartAdventure(slot, false);
-  return 0;
-}
-
-int CGameApplication::LoadQuickSave() {
-  // Notice banner 2 (second edition) is shown here.
-  return LoadGame(999);
-}
-
-void CGameApplication::StartStoryFromChartEntry(int entry) {
-  // The story progress restarts at the chart entry here.
-  (void)entry;
-}
-
 void CGameApplication::DecideNextScene(int& next, std::shared_ptr<CSceneInputBase>& input) {
-  // The story progress decides here; until it exists nothing changes.
-  (void)next;
-  (void)input;
+  StoryNextInput decided;
+  m_storyProgress.DecideNext(next, decided);
+  switch (decided.kind) {
+    case StoryNextInput::kAdventure: input = std::make_shared<CSceneAdvInput>(decided.number); break;
+    case StoryNextInput::kMovie: input = std::make_shared<CSceneMoveInput>(decided.number); break;
+    default: input.reset(); break;
+  }
 }
 
-int CGameApplication::GetStoryPosition() {
-  // The story progress's position comes here.
-  return 0;
+void CGameApplication::ShowNotice(int type) {
+  // The notice banner (second edition) shows the notice here.
+  (void)type;
 }
 
 void CGameApplication::WaitForTexturePreloader() {
   m_texturePreloader.RequestClear();
-  for (int step = 0; step < 50 && !m_texturePreloader.IsIdle(); ++step) plat::Sleep(100);
+  int step = 0;
+  for (; step < 50 && !m_texturePreloader.IsIdle(); ++step) plat::Sleep(100);
+  if (step == 50 && !m_texturePreloader.IsIdle())
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "テクスチャの先読みが終わりません");
+}
+
+void CGameApplication::WaitForSlotZero() {
+  for (int waited = 0; m_soundTable.IsPlaying(0) && waited < 5000; waited += 100) plat::Sleep(100);
 }
 
 void CGameApplication::RegisterWindowHandlers() {
@@ -130,23 +157,39 @@ void CGameApplication::Run() {
   std::filesystem::create_directory("data", ec);
   if (ec) std::fprintf(stderr, "data folder: %s\n", ec.message().c_str());  // settings and saves cannot be kept
 
-  // 2. The level-0 log lines go to systeminfo.txt.
+  // 2. The level-0 log lines go to systeminfo.txt. Until the start-up has (or has not) rewritten that
+  //    file they are held back, so that the report does not wipe out the start-up's own failures.
+  s_heldLogLines = std::make_unique<std::vector<HeldLogLine>>();
   ZelSDK::SetWarningLogHandler(0, &CGameApplication::LogToSystemInfo);
 
   // 3. The edition's pack archives; a missing one is no error.
   MountPackArchives();
 
-  // 4. Load the system data record here.
-  // 5. Create the Direct3D 9 video card driver here.
-  // 6. Show the start-up settings dialog here; a result other than 0 releases the driver and returns.
-  //    Until then the game starts in window mode (screen mode 2) with frame skip off.
-  const int screenMode = 2;
-  const bool frameSkip = false;
-  // 7. Write the dialog's fields back into the system data here.
-  m_storedScreenMode = screenMode;
+  // 4. The settings and unlocks (defaults for a missing or wrong-sized file).
+  m_systemData.Load();
+
+  // 5. The Direct3D 9 video card driver; the dialog loads Direct3D through it and lists the modes.
+  m_videoDriver = std::make_shared<ZelSDK::CVideoCardDriverD3D9>(nullptr);
+
+  // 6. The start-up settings dialog; cancelled, closed or without Direct3D the program ends.
+  STARTUPSETTINGS settings{};
+  FillStartupSettings(m_systemData, settings);
+  DisplayQuery display(*m_videoDriver);
+  if (ShowSettingsDialog(settings, display) != 0) {
+    m_videoDriver->Release();
+    m_videoDriver.reset();
+    FlushHeldLogLines();
+    return;
+  }
+  // A stored mode the game does not know (a damaged settings file) would reach the device: the window.
+  if (settings.screenMode < 0 || settings.screenMode > 2) settings.screenMode = 2;
+
+  // 7. The dialog's fields go back into the system data.
+  StoreStartupSettings(settings, m_systemData);
+  const int screenMode = settings.screenMode;
 
   // 8. Pacing is decided once, here; later screen-mode changes leave it alone.
-  m_pacing = screenMode == 2 || frameSkip;
+  m_pacing = screenMode == 2 || settings.frameSkip;
   m_minimised = false;
   m_active = true;
 
@@ -156,34 +199,79 @@ void CGameApplication::Run() {
   // 10. The 640x480 window, centred when windowed.
   if (!CreateGameWindow(screenMode)) {
     std::fprintf(stderr, "the game window could not be created\n");
+    m_videoDriver->Release();
+    m_videoDriver.reset();
+    FlushHeldLogLines();
     return;
   }
   m_screenMode = screenMode;
 
-  // 11. Fill the screen settings and create the render device here.
-  // 12. Create the sound device (44100 Hz, 16 bits, stereo) here; without a sound card show
-  //     "サウンドカードが見つかりませんでした" and return.
-  // 13. Load the music table and start the voice player here.
-  // 14. Create the input driver, the mouse and the keyboard, and load the cursor here.
-  // 15. Write systeminfo.txt here when the support-file byte is on.
-  // 16. Release the local driver pointer here, then set up the game.
+  // 11. The driver gets the window. The screen settings are filled and the render device is created here
+  //     (mode; creation kind 2 with hardware T&L, else 1; 640x480 at 60 Hz; V-Sync, back buffers, extend
+  //     screen; a back buffer of 640x480 or the desktop size) once it exists.
+  m_videoDriver->SetWindow(m_window.GetHandle());
+
+  // 12. DirectSound at 44100 Hz, 16 bits, stereo; without a sound card the game ends here.
+  if (CreateGameSoundDevice(m_soundDevice, m_window.GetHandle()) != 0) {
+    plat::MessageBoxA(m_window.GetHandle(), "サウンドカードが見つかりませんでした", nullptr, plat::MB_OK);
+    m_videoDriver->Release();
+    m_videoDriver.reset();
+    FlushHeldLogLines();
+    return;
+  }
+
+  // 13. The music table (without it the game runs without music), then the voices, on a worker of
+  //     their own with asynchronous loading.
+  m_bgm.LoadTable();
+  m_voicePlayer.Start(settings.asyncLoading != 0);
+
+  // 14. Keyboard and mouse read the window's messages. The cursor's sprite file "system\mouse.txt" is
+  //     loaded here once sprite files exist; cursor kind 0. The mouse's hot spot is the screen viewport's
+  //     top-left corner (0, 0 until the render device centres the screen in a larger back buffer).
+  auto input = std::make_shared<ZelSDK::CInputDriverWindowsMSG>(m_window.GetHandle());
+  m_mouse.Init(input);
+  m_keyboard.Init(input);
+  m_mouse.SetCursorKind(0);
+  m_mouse.SetHotspot(0, 0);
+
+  // 15. The support file, when asked for: report sections, then the start-up's log lines.
+  if (settings.supportFile) {
+    std::string videoCaps;
+    m_videoDriver->GetCapsText(videoCaps);
+    std::string soundCaps;
+    if (ZelSDK::ISoundCardDriver* sound = ZelSDK::GetCurrentSoundCardDriver()) {
+      std::vector<char> text;
+      sound->GetCapsText(text);
+      soundCaps.assign(text.begin(), text.end());
+      while (!soundCaps.empty() && soundCaps.back() == '\0') soundCaps.pop_back();
+    }
+    WriteSystemInfo(videoCaps, soundCaps,
+                    MakeConfigCaps(settings.hardwareTnL, settings.multiBackBuffer, settings.vsync, settings.frameSkip,
+                                   settings.texture16, settings.extendScreen));
+  }
+  FlushHeldLogLines();
+
+  // 16. The render device keeps the video card driver; until it exists the application does. Then the
+  //     game itself.
   InitGame();
 
-  // 17. Initialise the camera here, then start pacing from now.
+  // 17. Initialise the camera (640x480, near 1, far 1000) here, then start pacing from now.
   m_frameTimer.Reset();
 
   for (;;) {
     // Scripted input of an end-to-end run (nothing otherwise), posted before the pass takes its messages.
     plat::ReplayFrame(m_window.GetHandle());
     if (!PumpMessages(false)) break;
-    // Update the mouse cursor, then the keyboard, here.
+    // The mouse cursor, then the keyboard.
+    m_mouse.Update();
+    m_keyboard.Update();
     if (!m_active) {
       plat::Sleep(10);
       continue;
     }
     // The notice banner (second edition) is updated here.
     m_sceneManager.Update();
-    // The sound-effect slots are updated here.
+    m_soundTable.Update();
     if (m_pacing && m_frameTimer.IsBehind()) {
       ++m_framesDropped;  // late: this pass draws nothing
     } else {
@@ -192,10 +280,15 @@ void CGameApplication::Run() {
     if (m_pacing) m_frameTimer.Wait();
   }
 
-  // Shutdown: save the system data and the save index; wait in 100 ms steps while sound-effect slot 0
-  // plays -- here.
+  // Shutdown: the settings and unlocks, the save index.
+  m_systemData.Save();
+  m_saveIndex.Save();
+  // The game end's confirmation sound plays to its end.
+  WaitForSlotZero();
   WaitForTexturePreloader();
-  // Fade out the voices; detach the IME (second edition only, Edition().detachImeAtShutdown) -- here.
+  m_texturePreloader.Stop();
+  m_voicePlayer.FadeOutAll();
+  if (ZelSDK::Edition().detachImeAtShutdown) m_imeDriver.Detach();
 }
 
 void CGameApplication::DrawFrame() {
@@ -208,27 +301,50 @@ void CGameApplication::DrawFrame() {
 }
 
 void CGameApplication::InitGame() {
-  // 1. Attach the IME driver here.
+  const ZelSDK::EditionProfile& edition = ZelSDK::Edition();
+  // 1. Japanese text input for the window.
+  m_imeDriver.Attach(m_window.GetHandle());
   // 2. The scene manager starts with the logo scene.
   m_sceneManager.Start(this);
-  // 3. Open the mixer volumes; 4. load the save index -- here.
-  // 5. The texture preloader, with its worker only when asynchronous loading is on (a setting of the
-  // system data; off until that record exists).
-  m_texturePreloader.Start(false);
-  // 6. Load the notice banner's picture (second edition); 7. fill the CG unlock map (second edition) --
-  // here.
-  // 8. Seed the random generator with the millisecond tick count.
+  // 3. The master volumes (the program's own mixer lines).
+  m_mixerVolume.Open();
+  // 4. The save slots.
+  m_saveIndex.Load();
+  // 5. The texture preloader, with its worker only when asynchronous loading is on.
+  m_texturePreloader.Start(m_systemData.GetAsyncLoading());
+  // 6. The notice banner's picture (second edition) is loaded here.
+  // 7. Picture number -> gallery bit (second edition).
+  if (edition.hasCGUnlockMap) m_cgUnlockMap.Fill();
+  // 8. The random generator from the millisecond tick count.
   ZelSDK::RandomSeed(plat::timeGetTime());
-  // 9. Link the story progress to the system data (second edition); 10. the volumes; 11. the mute flags;
-  // 12. the system sounds -- here.
+  // 9. The story progress writes its unlocks into the system data (second edition).
+  if (edition.storyUnlocksSystemData) m_storyProgress.SetSystemData(&m_systemData);
+  // 10. Volumes: the speakers' line, the music, the sound effects, the voices.
+  m_mixerVolume.SetVolume(0, m_systemData.GetVolume(0));
+  m_bgm.SetVolume(m_systemData.GetVolume(1));
+  m_soundTable.SetVolume(m_systemData.GetVolume(2));
+  m_voicePlayer.SetVolume(m_systemData.GetVolume(3));
+  // 11. Channel 0 switches all sound; channels 1 to 3 the music, the sound effects and the voices.
+  const bool all = m_systemData.IsChannelEnabled(0);
+  m_bgm.SetMute(!all || !m_systemData.IsChannelEnabled(1));
+  m_soundTable.SetMute(!all || !m_systemData.IsChannelEnabled(2));
+  m_voicePlayer.SetPause(!all || !m_systemData.IsChannelEnabled(3));
+  // 12. The system sounds, not streamed: the confirmation and the cancel sound (a missing file is
+  //     logged by the sound and leaves its slot empty).
+  m_soundTable.Load(0, "se\\system\\sys00.wav", false);
+  m_soundTable.Load(1, "se\\system\\sys01.wav", false);
+  if (edition.systemSoundInSlot3) m_soundTable.Load(3, "se\\system\\sys00.wav", false);
   // 13. Ready.
   m_ready = true;
 }
 
 int CGameApplication::FullScreenTarget() const {
-  // Asks the video card driver for a 32-bit, else a 16-bit, full-screen display format once the
-  // driver exists; the desktop full screen that stands for both is always there.
-  return 1;
+  // A 32-bit full-screen format, else a 16-bit one. The raw display format is asked, 0 meaning none:
+  // its engine code would read 0 for A8R8G8B8 and could not tell a missing format.
+  if (!m_videoDriver) return 1;  // no driver (tests of the handlers): the desktop full screen
+  if (m_videoDriver->GetDisplayFormat(1) != 0) return 1;
+  if (m_videoDriver->GetDisplayFormat(0) != 0) return 0;
+  return -1;
 }
 
 void CGameApplication::ChangeScreenMode(int mode) {
@@ -257,8 +373,11 @@ void CGameApplication::ChangeScreenMode(int mode) {
     m_window.SetPosition((screenW - kScreenWidth) / 2, (screenH - kScreenHeight) / 2);
   }
   // Give the mouse the new screen viewport's top-left corner as hot-spot offset here.
-  // A mode outside 0..2 changes nothing and is not stored, so it cannot come back at the next start.
-  if (mode >= 0 && mode <= 2) m_storedScreenMode = mode;
+  // The mouse's hot spot follows the new screen viewport (its top-left corner in the back buffer; 0, 0
+  // until the render device centres the screen). A mode outside 0..2 changes nothing and is not stored,
+  // so it cannot come back at the next start.
+  m_mouse.SetHotspot(0, 0);
+  if (mode >= 0 && mode <= 2) m_systemData.SetScreenMode(mode);
   m_ready = true;
   m_frameTimer.Reset();
 }
@@ -277,7 +396,8 @@ bool CGameApplication::OnClose(const WindowMessage&) {
 
 bool CGameApplication::OnActivateApp(const WindowMessage& message) {
   m_active = message.wParam == 1;
-  if (m_ready && m_active && m_storedScreenMode != 2) SetDisplayMode(m_storedScreenMode, true);
+  const int stored = m_systemData.GetScreenMode();
+  if (m_ready && m_active && stored != 2) SetDisplayMode(stored, true);
   m_frameTimer.Reset();
   return true;
 }

@@ -3,18 +3,34 @@
 // loop and the shutdown, and answers the window messages that change the screen mode or close the game.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Auxiliary/Windows/ZelApplication.h"
 #include "Auxiliary/Windows/ZelWindow.h"
 #include "Auxiliary/ZelFrameTimer.h"
+#include "Input/ZelImeDriverWindows.h"
+#include "Input/ZelKeyboard.h"
+#include "Input/ZelMouseCursor.h"
+#include "Sound/ZelMixerVolume.h"
+#include "Sound/ZelSoundChannelPlayer.h"
+#include "Sound/ZelSoundDevice.h"
+#include "shell/ZelBGMChannel.h"
+#include "shell/ZelSaveData.h"
 #include "shell/ZelSceneManager.h"
+#include "shell/ZelStoryProgress.h"
+#include "shell/ZelSystemData.h"
+#include "shell/ZelSystemSoundTable.h"
 #include "shell/ZelTexturePreloader.h"
+
+namespace ZelSDK {
+class CVideoCardDriverD3D9;
+}
 
 namespace ZelGame {
 
 using ZelSDK::WindowMessage;
 
-class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost {
+class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, public ISaveGameHost {
  public:
   CGameApplication();
   ~CGameApplication() override;
@@ -36,6 +52,8 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost {
 
   // The warning log's level-0 sink: appends the log line to systeminfo.txt.
   static int LogToSystemInfo(const char* sourceFile, int line, int level, const char* message);
+  // Appends the lines held back during the start-up to systeminfo.txt and stops holding them.
+  static void FlushHeldLogLines();
   // The game's section of systeminfo.txt: "Config Caps" and six ON/OFF lines, CR LF each.
   static std::string MakeConfigCaps(bool hardwareTnL, bool multiBuffering, bool vSync, bool frameSkip,
                                     bool texture16Bit, bool extendScreen);
@@ -44,23 +62,46 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost {
   static int WriteSystemInfo(const std::string& videoCaps, const std::string& soundCaps,
                              const std::string& configCaps);
 
-  // Save slots (the save index and the story record come with the save files).
-  int LoadGame(int slot) override;
-  int LoadQuickSave() override;
+  // Save slots.
+  int SaveToSlot(int slot, const std::string& comment, int resume) { return m_saveGame.SaveToSlot(slot, comment, resume); }
+  int QuickSave(const std::string& comment) { return m_saveGame.QuickSave(comment); }
+  bool HasQuickSave() const { return m_saveGame.HasQuickSave(); }
+  int LoadGame(int slot) override { return m_saveGame.LoadGame(slot); }
+  int LoadQuickSave() override { return m_saveGame.LoadQuickSave(); }
+  // A numbered picture was shown: its gallery unlock bits.
+  void MarkPictureSeen(int picture) { ZelGame::MarkPictureSeen(m_systemData, m_cgUnlockMap, picture); }
 
   // The scene manager's view of the application.
   void QuitGame() override { Quit(); }
   void ResetFrameTimer() override { m_frameTimer.Reset(); }
-  void StartStoryFromChartEntry(int entry) override;
+  void StartStoryFromChartEntry(int entry) override { m_storyProgress.StartFromChartEntry(entry); }
   void DecideNextScene(int& next, std::shared_ptr<CSceneInputBase>& input) override;
-  int GetStoryPosition() override;
+  int GetStoryPosition() override { return m_storyProgress.GetPosition(); }
+
+  // The save operations' view of the application.
+  void SaveResume(int slot) override { m_sceneManager.SaveResume(slot); }
+  void StartAdventure(int slot, bool fromResume) override { m_sceneManager.StartAdventure(slot, fromResume); }
+  void ShowNotice(int type) override;
 
   // Asks the texture preloader to clear and waits in 100 ms steps until it is idle (at most 5 s, so a
   // stuck worker cannot freeze a screen-mode change or the shutdown).
   void WaitForTexturePreloader();
+  // Waits in 100 ms steps while sound-effect slot 0 (the game end's confirmation sound) plays, at most
+  // 5 s: a looping or stuck sound must not keep the program from ending.
+  void WaitForSlotZero();
 
   CSceneManager& GetSceneManager() { return m_sceneManager; }
+  CSystemData& GetSystemData() { return m_systemData; }
+  CStoryProgress& GetStoryProgress() { return m_storyProgress; }
+  CSaveDataIndex& GetSaveIndex() { return m_saveIndex; }
+  ZelSDK::CKeyboard& GetKeyboard() { return m_keyboard; }
+  ZelSDK::CMouseCursor& GetMouse() { return m_mouse; }
+  ZelSDK::CImeDriverWindows& GetImeDriver() { return m_imeDriver; }
+  ZelSDK::CMixerVolume& GetMixerVolume() { return m_mixerVolume; }
   CTexturePreloader& GetTexturePreloader() { return m_texturePreloader; }
+  ZelSDK::CSoundChannelPlayer& GetVoicePlayer() { return m_voicePlayer; }
+  CBGMChannel& GetBGMChannel() { return m_bgm; }
+  CSystemSoundTable& GetSoundTable() { return m_soundTable; }
 
   ZelSDK::CWindow& GetWindow() { return m_window; }
   ZelSDK::CFrameTimer& GetFrameTimer() { return m_frameTimer; }
@@ -69,7 +110,7 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost {
   bool IsReady() const { return m_ready; }
   bool IsPacing() const { return m_pacing; }
   int GetScreenMode() const { return m_screenMode; }
-  int GetStoredScreenMode() const { return m_storedScreenMode; }
+  int GetStoredScreenMode() const { return m_systemData.GetScreenMode(); }
   // Main-loop passes that drew a frame, and passes whose drawing was dropped because the loop was late.
   int GetFramesDrawn() const { return m_framesDrawn; }
   int GetFramesDropped() const { return m_framesDropped; }
@@ -84,27 +125,45 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost {
   void DrawFrame();
 
   // Members in construction order. The render device comes first (it is released last, after the
-  // window) when the graphics are wired in.
+  // window) when the graphics are wired in; until then the application holds the video card driver.
+  std::shared_ptr<ZelSDK::CVideoCardDriverD3D9> m_videoDriver;
   ZelSDK::CWindow m_window;
-  // The mouse cursor and the keyboard come here.
+  ZelSDK::CMouseCursor m_mouse;
+  ZelSDK::CKeyboard m_keyboard;
   ZelSDK::CFrameTimer m_frameTimer;
-  // The camera, sound device, mixer volumes, voice player, BGM channel, sound-effect slots and IME driver
-  // come here.
+  // The camera comes here.
+  ZelSDK::CSoundDevice m_soundDevice;
+  ZelSDK::CMixerVolume m_mixerVolume;
+  // Declared after the sound device, so they are released before it.
+  ZelSDK::CSoundChannelPlayer m_voicePlayer;
+  CBGMChannel m_bgm;
+  CSystemSoundTable m_soundTable;
+  ZelSDK::CImeDriverWindows m_imeDriver;
   CTexturePreloader m_texturePreloader;
-  // The CG unlock map comes here.
+  CGUnlockMap m_cgUnlockMap;
   bool m_pacing = false;
   bool m_minimised = false;
   bool m_active = false;
   bool m_ready = false;
   CSceneManager m_sceneManager;
-  // The system data, notice banner, story progress and save index come here.
+  CSystemData m_systemData;
+  // The notice banner comes here.
+  CStoryProgress m_storyProgress;
+  CSaveDataIndex m_saveIndex;
+  CSaveGame m_saveGame{m_systemData, m_storyProgress, m_saveIndex, *this};
 
-  // Until the render device and the system data exist, these two stand for the device's current screen
-  // mode and the mode stored in the settings.
+  // Until the render device exists, this stands for its current screen mode.
   int m_screenMode = 2;
-  int m_storedScreenMode = 2;
   int m_framesDrawn = 0;
   int m_framesDropped = 0;
+  // Level-0 lines logged before the start-up has written the support file.
+  struct HeldLogLine {
+    std::string source;
+    int line;
+    int level;
+    std::string message;
+  };
+  static std::unique_ptr<std::vector<HeldLogLine>> s_heldLogLines;
 };
 
 }  // namespace ZelGame

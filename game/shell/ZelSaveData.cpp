@@ -8,7 +8,6 @@
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelStringSJIS.h"
 #include "Auxiliary/ZelWarningLog.h"
-#include "Graphic/ZelSurfaceBufferMemory.h"
 #include "shell/ZelStoryProgress.h"
 #include "shell/ZelSystemData.h"
 #include "shell/ZelSystemDataFiles.h"
@@ -25,11 +24,6 @@ std::string SlotPath(const char* format, int slot) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, slot);
   return buffer;
-}
-
-ThumbnailWriter& Writer() {
-  static ThumbnailWriter writer;
-  return writer;
 }
 
 LocalTimeSource& TimeSource() {
@@ -53,9 +47,9 @@ int CSaveDataIndex::Load() {
   const int read = ZelSDK::ReadWholeFile(kPath, bytes);
   const int parsed = read == 0 ? parser.Parse(bytes) : read;
   if (parsed != 0) {
-    KeepAside(kPath);
-    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 1,
-                       "セーブデータの一覧を読めません %d %s.bad に退避しました", parsed, kPath);
+    const bool kept = KeepAside(kPath);
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 1, "セーブデータの一覧を読めません %d %s %s", parsed,
+                       kPath, kept ? "(.bad に退避しました)" : "(退避できませんでした)");
     return 1;
   }
   while (std::shared_ptr<ZelSDK::CDataTag> tag = parser.GetNextTag()) {
@@ -118,19 +112,6 @@ std::string FormatSaveDate(const std::tm& local) {
   std::snprintf(buffer, sizeof buffer, "%02d/%02d/%02d %02d:%02d", (local.tm_year + 1900) % 100, local.tm_mon + 1,
                 local.tm_mday, local.tm_hour, local.tm_min);
   return buffer;
-}
-
-void SetThumbnailWriter(ThumbnailWriter writer) { Writer() = std::move(writer); }
-
-int WriteSlotResume(int slot, ISaveableScene& scene) {
-  ZelSDK::CSurfaceBufferMemory picture;
-  picture.Create(kThumbnailWidth, kThumbnailHeight, ZelSDK::R8G8B8);
-  scene.RenderThumbnail(picture);
-  if (Writer()) Writer()(MakeThumbnailPath(slot), picture);
-  std::vector<uint8_t> state;
-  scene.Save(state);
-  if (!state.empty()) ZelSDK::WriteWholeFile(MakeResumePath(slot), state.data(), static_cast<int>(state.size()));
-  return 0;
 }
 
 void SetLocalTimeSource(LocalTimeSource source) { TimeSource() = std::move(source); }

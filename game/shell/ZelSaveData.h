@@ -11,18 +11,12 @@
 #include <string>
 #include <vector>
 
-namespace ZelSDK {
-class CSurfaceBufferMemory;
-}
-
 namespace ZelGame {
 
 class CStoryProgress;
 class CSystemData;
 
 constexpr int kQuickSaveSlot = 999;
-constexpr int kThumbnailWidth = 84;
-constexpr int kThumbnailHeight = 63;
 
 // "data/SaveData%03d.dat", "data/thumb%03d.dat", "data/resume%03d.dat" with the slot number.
 std::string MakeSaveDataPath(int slot);
@@ -71,24 +65,6 @@ class CSaveDataIndex {
 std::string SanitizeSaveComment(const std::string& comment);
 // The save date of a local time: "%02d/%02d/%02d %02d:%02d".
 std::string FormatSaveDate(const std::tm& local);
-
-// What a save needs of the running scene: drawing the 84x63 thumbnail and its saved state.
-class ISaveableScene {
- public:
-  virtual ~ISaveableScene() = default;
-  virtual void RenderThumbnail(ZelSDK::CSurfaceBufferMemory& picture) = 0;
-  virtual void Save(std::vector<uint8_t>& out) = 0;
-};
-
-// Writes a picture as a BMP file; 0 when written. Installed once the picture writer exists; while none is
-// set, thumbnails are not written.
-using ThumbnailWriter = std::function<int(const std::string& path, ZelSDK::CSurfaceBufferMemory& picture)>;
-void SetThumbnailWriter(ThumbnailWriter writer);
-
-// The slot's thumbnail and resume file from the scene: an 84x63 R8G8B8 picture drawn by the scene, saved
-// as the thumbnail, then the scene's saved state written whole as the resume file when it is not empty.
-// Returns 0.
-int WriteSlotResume(int slot, ISaveableScene& scene);
 
 // What the save operations need of the rest of the game: the scene manager's resume writing and restart,
 // the notice banner and the frame timer.

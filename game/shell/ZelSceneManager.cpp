@@ -1,7 +1,5 @@
 #include "shell/ZelSceneManager.h"
 
-#include <cstdio>
-
 #include "Auxiliary/FileIO/ZelFileWrite.h"
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
@@ -9,6 +7,7 @@
 #include "scene/adv/ZelSceneAdv.h"
 #include "scene/menu/ZelSceneMenuRecords.h"
 #include "shell/ZelGameApplication.h"
+#include "shell/ZelSaveData.h"
 #include "shell/ZelSceneRenderTarget.h"
 
 namespace ZelGame {
@@ -46,12 +45,6 @@ const SceneTable kFirstEditionTable = {20, kFirstEditionClasses, 1, 14, 18, 21, 
 
 // Scene-replay entry -> scenario (entry 0 unused). Entries without a scenario of the game are -1.
 const int kReplayTable[15] = {-1, 69, -1, -1, -1, 16, -1, -1, -1, 2, -1, -1, -1, -1, -1};
-
-std::string SlotPath(const char* pattern, int slot) {
-  char path[64];
-  std::snprintf(path, sizeof path, pattern, slot);
-  return path;
-}
 
 template <class T>
 std::shared_ptr<T> As(const std::shared_ptr<CSceneOutputBase>& output) {
@@ -255,6 +248,7 @@ void CSceneManager::OpenOverlay() {
 
 void CSceneManager::OnMainFinished() {
   m_mainHandled = true;
+  if (!m_host) return;  // not started
   std::shared_ptr<CSceneOutputBase> output;
   m_slots[kMainSlot]->GetOutput(output);
   const SceneTable& table = SceneTableOfEdition();
@@ -272,7 +266,8 @@ void CSceneManager::TransitionsSecondEdition(int finishedId, const std::shared_p
     case 1: {
       auto adv = As<CSceneAdvOutput>(output);
       if (adv && adv->type == 1) {
-        m_host->LoadQuickSave();
+        // A quick-save slot that cannot be read (logged by the load) leaves the title to go on from.
+        if (m_host->LoadQuickSave() != 0) ChangeScene(3, nullptr, kFadeFrames);
         return;
       }
       if (adv && adv->replay) {
@@ -303,7 +298,8 @@ void CSceneManager::TransitionsSecondEdition(int finishedId, const std::shared_p
     case 5: {
       auto load = As<CSceneLoadOutput>(output);
       if (load && load->type == 1) {
-        m_host->LoadGame(load->slot);
+        // A slot that cannot be loaded (logged by the load) leaves the player in a new load scene.
+        if (m_host->LoadGame(load->slot) != 0) ChangeScene(5, std::make_shared<CSceneLoadInput>(0), kFadeFrames);
         return;
       }
       next = 3;
@@ -398,7 +394,7 @@ void CSceneManager::TransitionsSecondEdition(int finishedId, const std::shared_p
 int CSceneManager::StartAdventure(int slot, bool fromResume) {
   std::shared_ptr<CSceneInputBase> input;
   if (fromResume)
-    input = CSceneAdvInput::FromResumeFile(SlotPath("data/resume%03d.dat", slot));
+    input = CSceneAdvInput::FromResumeFile(MakeResumePath(slot));
   else
     input = std::make_shared<CSceneAdvInput>(m_host->GetStoryPosition());
   m_slots[kSubSlot].reset();
@@ -414,11 +410,11 @@ int CSceneManager::SaveResume(int slot) {
   ZelSDK::CImageFileBMP thumbnail;
   thumbnail.Create(84, 63, ZelSDK::R8G8B8);
   main->RenderThumbnail(thumbnail);
-  thumbnail.Save(SlotPath("data/thumb%03d.dat", slot));
+  thumbnail.Save(MakeThumbnailPath(slot));
   std::vector<unsigned char> bytes;
   main->Save(bytes);
   if (!bytes.empty())
-    ZelSDK::WriteWholeFile(SlotPath("data/resume%03d.dat", slot), bytes.data(), static_cast<int>(bytes.size()));
+    ZelSDK::WriteWholeFile(MakeResumePath(slot), bytes.data(), static_cast<int>(bytes.size()));
   return 0;
 }
 

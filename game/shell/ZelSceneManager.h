@@ -44,6 +44,11 @@ struct SceneClassEntry {
   const char* className;
   std::shared_ptr<CSceneBase> (*make)();
 };
+// The maker of a scene class for the table: {"CSceneTittle", &MakeSceneOf<CSceneTittle>}.
+template <class Scene>
+std::shared_ptr<CSceneBase> MakeSceneOf() {
+  return std::make_shared<Scene>();
+}
 struct SceneTable {
   int count;                        // ids 1..count
   const SceneClassEntry* classes;   // classes[id - 1]

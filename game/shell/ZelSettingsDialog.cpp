@@ -5,6 +5,7 @@
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelStringSJIS.h"
 #include "Auxiliary/ZelWarningLog.h"
+#include "Graphic/Windows/DirectGraphic9/ZelVideoCardDriverD3D9.h"
 #include "platform/win32/MessageBox.h"
 #include "shell/ZelSystemData.h"
 
@@ -295,6 +296,16 @@ int ShowSettingsDialog(STARTUPSETTINGS& settings, ISettingsDisplayQuery& display
     return CSettingsDialogModel::kClosed;
   }
   return result;
+}
+
+int ShowSettingsDialog(STARTUPSETTINGS& settings, ZelSDK::CVideoCardDriverD3D9& driver) {
+  struct DriverQuery : ISettingsDisplayQuery {
+    explicit DriverQuery(ZelSDK::CVideoCardDriverD3D9& d) : driver(d) {}
+    int CreateDirect3D() override { return driver.CreateDirect3D(); }
+    uint32_t GetDisplayFormat(int mode) override { return driver.GetDisplayFormat(mode); }
+    ZelSDK::CVideoCardDriverD3D9& driver;
+  } query(driver);
+  return ShowSettingsDialog(settings, query);
 }
 
 void SetSettingsDialogHook(SettingsDialogHook hook) { Hook() = std::move(hook); }

@@ -14,6 +14,10 @@
 
 #include "platform/dialog/Dialog.h"
 
+namespace ZelSDK {
+class CVideoCardDriverD3D9;
+}
+
 namespace ZelGame {
 
 class CSystemData;
@@ -114,6 +118,8 @@ class CSettingsDialogModel : public plat::IDialogModel {
 // Runs the dialog modally: 0 accepted, 1 the graphics could not be loaded, 16 closed or cancelled. Goes
 // through the hook when one is set.
 int ShowSettingsDialog(STARTUPSETTINGS& settings, ISettingsDisplayQuery& display);
+// The same over the game's video card driver.
+int ShowSettingsDialog(STARTUPSETTINGS& settings, ZelSDK::CVideoCardDriverD3D9& driver);
 
 using SettingsDialogHook = std::function<int(STARTUPSETTINGS& settings, ISettingsDisplayQuery& display)>;
 // Installs a hook (empty restores the dialog).

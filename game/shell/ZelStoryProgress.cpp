@@ -48,7 +48,18 @@ bool IsOpeningMovieRow(int p) {
   return false;
 }
 
+// Positions with a row of their own in the decision after a scenario.
+const int kSpecialRows[] = {4,   5,   15,  17,  18,  39,  48,  58,  63,  67,  69,  78,  86,  87,  98,
+                            101, 107, 118, 122, 125, 126, 137, 144, 154, 163, 173, 185, 195, 204};
+
 }  // namespace
+
+bool CStoryProgress::IsScenarioPosition(int p) {
+  if (IsNextScenarioRow(p) || IsOpeningMovieRow(p)) return true;
+  for (int row : kSpecialRows)
+    if (p == row) return true;
+  return false;
+}
 
 int CStoryProgress::RecordSize() {
   const int flags = ZelSDK::Edition().storyFlagCount;
@@ -118,7 +129,7 @@ void CStoryProgress::StartFromChartEntry(int entry) {
   SetPosition(position);
 }
 
-void CStoryProgress::DecideNext(int& next, StoryNextInput& input) {
+bool CStoryProgress::DecideNext(int& next, StoryNextInput& input) {
   const int p = GetPosition();
   switch (next) {
     case kTitle:
@@ -126,7 +137,7 @@ void CStoryProgress::DecideNext(int& next, StoryNextInput& input) {
     case kSaveCheck:
       next = kAdventure;
       input = {StoryNextInput::kAdventure, p};
-      return;
+      return true;
     case kMovie:
       if (p < 0) {
         next = kTitle;
@@ -135,13 +146,17 @@ void CStoryProgress::DecideNext(int& next, StoryNextInput& input) {
         next = kAdventure;
         input = {StoryNextInput::kAdventure, p};
       }
-      return;
+      return true;
     case kAdventure:
-      break;
+      DecideAfterScenario(next, input);
+      return true;
     default:
-      return;
+      return false;
   }
+}
 
+void CStoryProgress::DecideAfterScenario(int& next, StoryNextInput& input) {
+  const int p = GetPosition();
   auto nextScenario = [&] {
     next = kAdventure;
     input = {StoryNextInput::kAdventure, p + 1};
@@ -391,6 +406,14 @@ int CStoryProgress::Load(int slot) {
     // A record of another size would mix the old record's tail with the file's head.
     ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "セーブデータのサイズが不正です %d %d %s",
                        fileSize, size, path.c_str());
+    return 1;
+  }
+  int32_t position;
+  std::memcpy(&position, &buffer[size - 4], sizeof position);
+  if (!IsScenarioPosition(position)) {
+    // The game would start a scenario that does not exist.
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "セーブデータのシナリオ番号が不正です %d %s",
+                       position, path.c_str());
     return 1;
   }
   std::memcpy(m_record.data(), buffer.data(), buffer.size());

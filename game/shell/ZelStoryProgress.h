@@ -48,9 +48,11 @@ class CStoryProgress {
   // New game (entry 1) or a chosen story chart entry: reset, mark chart entry 0, and go to the entry's
   // start position (0 for an entry without one).
   void StartFromChartEntry(int entry);
-  // Chooses the scene after the finished scene whose id `next` holds on entry. A finished adventure scene
-  // whose position has no row in the table leads to the title (logged).
-  void DecideNext(int& next, StoryNextInput& input);
+  // Chooses the scene after the finished scene whose id `next` holds on entry (the adventure scene, the
+  // title's new game, the story chart, the movie and the save check) and its input; true when it chose,
+  // false (nothing changed) for any other id. A finished adventure scene whose position has no row in the
+  // table leads to the title (logged).
+  bool DecideNext(int& next, StoryNextInput& input);
 
   // Chapter of the position 0..19; thumbnail cell 1..19 of a chapter's first position, else -1.
   int GetChapterIndex() const;
@@ -60,10 +62,13 @@ class CStoryProgress {
   void GetCurrentChapterTitle(std::string& out) const;
 
   // The story record of a slot: data/SaveData%03d.dat. Save returns 0 when the file was written, 1 when not
-  // (the record stays in memory). Load takes only a file of exactly the record's size; a missing, short or
-  // long file changes nothing and returns 1 (logged, except for a missing file, which the reader logs).
+  // (the record stays in memory). Load takes only a file of exactly the record's size whose position is a
+  // scenario of the story; any other file, or none, changes nothing and returns 1 (logged).
   int Save(int slot) const;
   int Load(int slot);
+
+  // True for the positions the decision after a scenario knows (the scenarios of the story).
+  static bool IsScenarioPosition(int position);
 
   // Size of the record in the running edition.
   static int RecordSize();
@@ -71,6 +76,7 @@ class CStoryProgress {
 
  private:
   int PositionOffset() const;
+  void DecideAfterScenario(int& next, StoryNextInput& input);
   void ClearChapterFlags();
   void Chart(int n);
   void Milestone(int n);

@@ -73,9 +73,9 @@ int CSystemData::Load() {
   const int size = file.GetSize();
   if (size != expected) {
     file.Close();
-    KeepAside(kPath);
-    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 1,
-                       "システムデータのサイズが不正です %d %d %s.bad に退避しました", size, expected, kPath);
+    const bool kept = KeepAside(kPath);
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 1, "システムデータのサイズが不正です %d %d %s %s",
+                       size, expected, kPath, kept ? "(.bad に退避しました)" : "(退避できませんでした)");
     return 0;
   }
   std::vector<uint8_t> buffer(static_cast<size_t>(expected));

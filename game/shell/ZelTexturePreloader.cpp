@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "Graphic/ZelTextuerImage.h"
+
 namespace ZelGame {
 
 CTexturePreloader::~CTexturePreloader() {
@@ -42,6 +44,13 @@ size_t CTexturePreloader::GetLoadedCount() {
   return m_loaded.size();
 }
 
+std::shared_ptr<void> CTexturePreloader::LoadTextuerImage(const std::string& fileName) {
+  // A picture that cannot be loaded still gives an image (without texture); the cache logs the failure.
+  auto image = std::make_shared<ZelSDK::CTextuerImage>();
+  image->Load(fileName);
+  return image;
+}
+
 int CTexturePreloader::Work(const std::atomic<bool>* quit) {
   for (;;) {
     // Real time, not the program's clock: a clock that a test drives belongs to the main thread.
@@ -60,7 +69,7 @@ int CTexturePreloader::Work(const std::atomic<bool>* quit) {
     if (have) {
       // Neither lock is held while a picture loads, and never both at once.
       if (request.type == 0) {
-        std::shared_ptr<void> picture = m_loader ? m_loader->Load(request.fileName) : nullptr;
+        std::shared_ptr<void> picture = m_loader ? m_loader->Load(request.fileName) : LoadTextuerImage(request.fileName);
         ZelSDK::CScopedLock lock(m_textureLock);
         m_loaded.push_back(std::move(picture));
       } else if (request.type == 1) {

@@ -28,7 +28,8 @@ class CTexturePreloader {
   CTexturePreloader(const CTexturePreloader&) = delete;
   CTexturePreloader& operator=(const CTexturePreloader&) = delete;
 
-  // The picture loader; set before Start. Without one, load requests are carried out as failed loads.
+  // The picture loader; set before Start. Without one, pictures load into texture images through the
+  // texture cache.
   void SetLoader(ILoader* loader) { m_loader = loader; }
   // Starts the worker when enabled; 0, or the thread's start result (then the preloader stays disabled).
   int Start(bool enabled);
@@ -53,6 +54,7 @@ class CTexturePreloader {
     std::string fileName;
   };
   void Queue(int type, const std::string& fileName);
+  static std::shared_ptr<void> LoadTextuerImage(const std::string& fileName);
   int Work(const std::atomic<bool>* quit);
 
   bool m_enabled = false;

@@ -63,7 +63,6 @@ struct DialogView::Impl {
 
   IDialogModel& model;
   SDL_Window* window = nullptr;
-  bool videoStarted = false;
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;
@@ -446,13 +445,19 @@ DialogView::DialogView(IDialogModel& model) : impl_(std::make_unique<Impl>(model
 
 DialogView::~DialogView() { Close(); }
 
-bool DialogView::Open() {
+bool DialogView::Open(bool shown) {
   Impl& d = *impl_;
   if (d.window) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  d.videoStarted = true;
+  // SDL's video stays up after the dialog: the game's window comes next (and the X libraries SDL loads
+  // stay loaded for the life of the process).
+  static bool videoStarted = false;
+  if (!videoStarted) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    videoStarted = true;
+  }
   const std::string title = SjisToUtf8(d.model.GetCaption());
-  d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.width, d.height, 0);
+  d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.width, d.height,
+                              shown ? 0 : SDL_WINDOW_HIDDEN);
   if (!d.window) {
     Close();
     return false;
@@ -469,7 +474,7 @@ bool DialogView::Open() {
       d.lineHeight = tm.tmHeight + 2;
     }
   }
-  SDL_RaiseWindow(d.window);
+  if (shown) SDL_RaiseWindow(d.window);
   d.Paint();
   return true;
 }
@@ -483,8 +488,6 @@ void DialogView::Close() {
   d.font = nullptr;
   if (d.window) SDL_DestroyWindow(d.window);
   d.window = nullptr;
-  if (d.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  d.videoStarted = false;
 }
 
 bool DialogView::IsOpen() const { return impl_->window != nullptr; }

@@ -61,8 +61,10 @@ class DialogView {
   DialogView(const DialogView&) = delete;
   DialogView& operator=(const DialogView&) = delete;
 
-  // Opens the window centred on the desktop and draws it. False (and nothing open) without a display.
-  bool Open();
+  // Opens the window centred on the desktop, raised to the front, and draws it. False (and nothing open)
+  // without a display. A window opened hidden takes no focus from other programs' windows (tests that
+  // share a display with them).
+  bool Open(bool shown = true);
   void Close();
   bool IsOpen() const;
   // Handles the pending events (waiting up to waitMs for the first one) and redraws. False once the

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs each edition on the demo data in a fresh game folder (the program copied beside the demo packs)
-# with scripted input (ZEL_REPLAY) and checks that it reaches the main loop: the logo scene is logged as
-# missing in systeminfo.txt, the close box (the game-end overlay, also missing) leaves the program
-# running, a second copy is refused, and SIGTERM ends it with exit code 0, no sanitizer report and the
-# data folder in place. A replayed quit ends the other edition by itself.
+# with scripted input (ZEL_REPLAY), the settings dialog accepted as stored (ZEL_ACCEPT_SETTINGS), and
+# checks that it reaches the main loop: the support file holds the report with its "Config Caps" section
+# and the logo scene logged as missing, the close box (the game-end overlay, also missing) leaves the
+# program running, a second copy is refused, and SIGTERM ends it with exit code 0, no sanitizer report,
+# and data/system.dat and data/comm.dat written. A replayed quit ends the other edition by itself, started
+# full screen from the default settings.
 set -euo pipefail
 build="$1"
 tmp=$(mktemp -d)
@@ -15,9 +17,8 @@ cleanup() {
 trap cleanup EXIT
 export ZEL_LOCK_DIR="${ZEL_LOCK_DIR:-$tmp/locks}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-
-# The system data record and the save index are written at exit once they exist.
-expect_saved_files=0
+export ZEL_ACCEPT_SETTINGS=1
+. "$(dirname "$0")/lib/e2e.bash"
 
 fail() {
   echo "FAIL: $*"
@@ -30,7 +31,6 @@ clean_report() {
   if grep -qE 'Sanitizer|runtime error:' "$1"; then fail "sanitizer report in $1"; fi
 }
 
-windows_of() { xwininfo -root -tree | grep -F "(\"$1\" " | awk '{print $1}' || true; }
 
 # A game folder: the program and the edition's demo packs.
 make_folder() {
@@ -55,43 +55,48 @@ wait_for_line() {
 check_saved_files() {
   local dir=$1
   [ -d "$dir/data" ] || fail "no data folder in $dir"
-  if [ "$expect_saved_files" = 1 ]; then
-    [ "$(stat -c %s "$dir/data/system.dat")" -eq "$2" ] || fail "data/system.dat is not $2 bytes"
-    [ -s "$dir/data/comm.dat" ] || fail "no data/comm.dat"
-  fi
+  [ "$(stat -c %s "$dir/data/system.dat")" -eq "$2" ] || fail "data/system.dat is not $2 bytes"
+  [ -f "$dir/data/comm.dat" ] || fail "no data/comm.dat"  # empty while no slot is saved
 }
 
 # Second edition: through the close box to SIGTERM.
 dir="$tmp/second/game"
 make_folder second-edition "$dir"
+write_window_settings "$dir" 259616
+touch -d '2000-01-01' "$dir/data/system.dat"
 cat >"$tmp/second.replay" <<'REPLAY'
-# the close box opens the game end over the logo scene; neither exists yet, so both slots stay empty
+# the close box opens the game end over the logo scene; neither exists yet, so both slots stay empty.
+# Each close comes with an activation: other programs on the same display may take the focus, and an
+# inactive game does not update its scenes.
+20 activate 1
 20 close
+21 activate 1
 21 close
 40 screenshot shot-040.bmp
+60 activate 1
 60 close
 REPLAY
 (cd / && ZEL_REPLAY="$tmp/second.replay" exec "$dir/second-edition") 2>"$tmp/second.err" &
 pid=$!
 pids+=("$pid")
 wait_for_line "$pid" "$dir/systeminfo.txt" "(CSceneLogo)"
+grep -q "^Windows  Caps" "$dir/systeminfo.txt" || fail "the support file has no report"
+grep -q "^Config Caps-\{64\}"$'\r'"\$" "$dir/systeminfo.txt" || fail "no Config Caps section"
+grep -q "^IsFrameSkip      OFF"$'\r' "$dir/systeminfo.txt" || fail "Config Caps: frame skip"
 wait_for_line "$pid" "$dir/systeminfo.txt" "(CSceneGameEnd)"
 # Three close messages: the overlay opened (and at once closed, being empty) each time.
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   [ "$(grep -cF "(CSceneGameEnd)" "$dir/systeminfo.txt")" -ge 3 ] && break
   kill -0 "$pid" 2>/dev/null || fail "second edition ended after the close box"
   sleep 0.1
 done
-[ "$(grep -cF "(CSceneGameEnd)" "$dir/systeminfo.txt")" -ge 2 ] || fail "the close box did not reach the scene manager"
+[ "$(grep -cF "(CSceneGameEnd)" "$dir/systeminfo.txt")" -ge 3 ] || fail "the close box did not reach the scene manager"
 grep -q "(CSceneLogo)" "$dir/systeminfo.txt" || fail "logo scene not logged"
 grep -q "shot-040.bmp" "$tmp/second.err" || fail "the screenshot event was not replayed"
-[ -n "$(windows_of second-edition)" ] || fail "second edition: no window"
+[ -n "$(windows_of second-edition "$pid")" ] || fail "second edition: no window"
 
 # A second copy in the same folder ends at once with 0 and no window of its own.
-rc=0
-timeout 10 "$dir/second-edition" 2>"$tmp/second-copy.err" || rc=$?
-[ "$rc" -eq 0 ] || fail "second copy exit code $rc"
-[ "$(windows_of second-edition | wc -l)" -eq 1 ] || fail "second copy made a window"
+why=$(second_copy_refused "$dir/second-edition" second-edition "$tmp/second-copy.err") || fail "$why"
 
 kill -TERM "$pid"
 rc=0
@@ -100,11 +105,12 @@ wait "$pid" || rc=$?
 clean_report "$tmp/second.err"
 clean_report "$tmp/second-copy.err"
 check_saved_files "$dir" 259616
+[ "$(stat -c %Y "$dir/data/system.dat")" -gt "$(date -d 2001-01-01 +%s)" ] || fail "data/system.dat not rewritten at exit"
 
 # First edition: its own logo id, ended by a replayed quit.
 dir="$tmp/first/game"
 make_folder first-edition "$dir"
-printf '5 close\n30 quit\n' >"$tmp/first.replay"
+printf '5 activate 1\n5 close\n30 quit\n' >"$tmp/first.replay"
 rc=0
 (cd / && ZEL_REPLAY="$tmp/first.replay" timeout 60 "$dir/first-edition") 2>"$tmp/first.err" || rc=$?
 [ "$rc" -eq 0 ] || fail "first edition exit code after the replayed quit: $rc"

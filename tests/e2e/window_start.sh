@@ -14,6 +14,9 @@ cleanup() {
 trap cleanup EXIT
 export ZEL_LOCK_DIR="${ZEL_LOCK_DIR:-$tmp/locks}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# The settings dialog is accepted as stored; the stored settings say window mode.
+export ZEL_ACCEPT_SETTINGS=1
+. "$(dirname "$0")/lib/e2e.bash"
 
 fail() {
   echo "FAIL: $*"
@@ -21,8 +24,6 @@ fail() {
   exit 1
 }
 
-# X windows whose class is the program's name.
-windows_of() { xwininfo -root -tree | grep -F "(\"$1\" " | awk '{print $1}' || true; }
 
 hex() { od -An -tx1 | tr -d ' \n'; }
 
@@ -35,13 +36,14 @@ check_edition() {
   local dir="$tmp/$edition/$folder"
   mkdir -p "$dir"
   cp "$build/$edition/$edition" "$dir/"
+  write_window_settings "$dir" "$4"
   (cd / && exec "$dir/$edition") 2>"$tmp/$edition.err" &
   local pid=$!
   pids+=("$pid")
 
   local id=""
   for _ in $(seq 300); do
-    id=$(windows_of "$edition" | head -n1)
+    id=$(windows_of "$edition" "$pid" | head -n1)
     [ -n "$id" ] && xwininfo -id "$id" | grep -q 'IsViewable' && break
     kill -0 "$pid" 2>/dev/null || fail "$edition ended before its window appeared"
     sleep 0.1
@@ -58,23 +60,22 @@ check_edition() {
   grep -q 'Height: 480$' <<<"$info" || fail "$edition client height: $info"
 
   # A second copy while the first runs: ends at once with 0, without a window of its own.
-  local rc=0
-  timeout 10 "$dir/$edition" 2>"$tmp/$edition-second.err" || rc=$?
-  [ "$rc" -eq 0 ] || fail "$edition second copy exit code $rc"
-  [ "$(windows_of "$edition" | wc -l)" -eq 1 ] || fail "$edition second copy made a window"
+  local why
+  why=$(second_copy_refused "$dir/$edition" "$edition" "$tmp/$edition-second.err") || fail "$edition: $why"
+  [ "$(windows_of "$edition" "$pid" | wc -l)" -eq 1 ] || fail "$edition: the first copy's window is gone"
   clean_report "$tmp/$edition-second.err"
 
   [ -d "$dir/data" ] || fail "$edition did not make data/ in its own folder"
 
   kill -TERM "$pid"
-  rc=0
+  local rc=0
   wait "$pid" || rc=$?
   [ "$rc" -eq 0 ] || fail "$edition exit code after SIGTERM: $rc"
   clean_report "$tmp/$edition.err"
-  [ -z "$(windows_of "$edition")" ] || fail "$edition window left behind"
+  [ -z "$(windows_of "$edition" "$pid")" ] || fail "$edition window left behind"
 }
 
 # One folder name Shift-JIS can hold, one it cannot (entered by its own name).
-check_edition second-edition "Vornake体験版２" "ゲーム🎮"
-check_edition first-edition "Vornake体験版" "ゲーム"
+check_edition second-edition "Vornake体験版２" "ゲーム🎮" 259616
+check_edition first-edition "Vornake体験版" "ゲーム" 206560
 echo "window_start: ok"

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,11 +11,16 @@
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "platform/base/Clock.h"
+#include "platform/win32/MessageBox.h"
 #include "platform/win32/Messages.h"
 #include "platform/win32/Window.h"
 #include "platform/win32/WindowHandle.h"
 #include "shell/ZelGameApplication.h"
+#include "shell/ZelSettingsDialog.h"
+#include "scene/adv/ZelSceneAdv.h"
 #include "support/TempDir.h"
+#include "engine/Sound/SoundTestSupport.h"
+#include "Sound/ZelBGMPlayer.h"
 
 using namespace ZelGame;
 using ZelSDK::EditionId;
@@ -42,21 +48,44 @@ class ScriptedClock : public plat::IClock {
       }
     if (!quitPosted && now >= quitAt) {
       quitPosted = true;
+      sleepsAtQuit = sleeps.size();
       plat::PostQuitMessage(0);
     }
+  }
+  // The sleeps of the given length after the quit message was posted (the shutdown's waits).
+  int SleepsAfterQuit(uint32_t ms) const {
+    int n = 0;
+    for (size_t i = sleepsAtQuit; i < sleeps.size(); ++i) n += sleeps[i] == ms;
+    return n;
   }
   uint32_t now = 0;
   uint32_t quitAt = 1000;
   bool quitPosted = false;
+  size_t sleepsAtQuit = 0;
   std::vector<uint32_t> sleeps;
   std::vector<std::pair<uint32_t, std::function<void()>>> actions;
 };
 
+// The settings the start-up dialog hands back in these tests: window mode, frame skip off, no support
+// file, no asynchronous loading (the dialog itself is not shown).
+STARTUPSETTINGS g_settings{};
+int AcceptTestSettings(STARTUPSETTINGS& settings, ISettingsDisplayQuery& display) {
+  settings = g_settings;
+  return display.CreateDirect3D() == 0 ? 0 : 1;
+}
+
 struct ClockScope {
-  explicit ClockScope(plat::IClock* c) { plat::SetClock(c); }
+  explicit ClockScope(plat::IClock* c) {
+    plat::SetClock(c);
+    g_settings = STARTUPSETTINGS{};
+    g_settings.vsync = 1;
+    g_settings.screenMode = 2;
+    SetSettingsDialogHook(&AcceptTestSettings);
+  }
   ~ClockScope() {
     plat::SetClock(nullptr);
     ZelSDK::SetWarningLogHandler(0, nullptr);
+    SetSettingsDialogHook(nullptr);
   }
 };
 
@@ -210,6 +239,9 @@ TEST(GameApplication, SystemCommandsAndOtherHandlers) {
   EXPECT_FALSE(app.OnNcLButtonDblClk(Message(plat::WM_NCLBUTTONDBLCLK, plat::HTCAPTION)));
   EXPECT_TRUE(app.OnNcLButtonDblClk(Message(plat::WM_NCLBUTTONDBLCLK, 1)));
   EXPECT_FALSE(app.OnClose(Message(plat::WM_CLOSE, 0)));  // the window stays
+  EXPECT_EQ(app.GetSceneManager().GetState(), 3);          // the game end opens over everything
+  app.GetSceneManager().Update();                           // it does not exist yet: closed at once
+  EXPECT_EQ(app.GetSceneManager().GetState(), 1);
 
   EXPECT_TRUE(app.OnActivateApp(Message(plat::WM_ACTIVATEAPP, 0)));
   EXPECT_FALSE(app.IsActive());
@@ -223,4 +255,266 @@ TEST(GameApplication, SystemCommandsAndOtherHandlers) {
   EXPECT_EQ(app.SetDisplayMode(2, false), 0);
   EXPECT_EQ(app.GetScreenMode(), 2);
   EXPECT_EQ(app.GetStoredScreenMode(), 2);
+}
+
+TEST(GameApplication, WithoutASoundCardTheGameEndsAfterAMessageBox) {
+  zeltest::TempDir dir;
+  auto context = zeltest::MakeWindowContext();
+  ZEL_REQUIRE_WINDOWS(context);
+  OwnActivationsOnly filter;
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  struct Box {
+    HWND owner;
+    std::string text;
+    bool caption;
+  };
+  std::vector<Box> boxes;
+  plat::SetMessageBoxHook([&](HWND owner, const char* text, const char* caption, UINT) {
+    boxes.push_back({owner, text, caption != nullptr});
+    return plat::IDOK;
+  });
+  ScriptedClock clock;
+  ClockScope scope(&clock);
+  {
+    CGameApplication app;
+    app.Run();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "サウンドカードが見つかりませんでした");
+    EXPECT_FALSE(boxes[0].caption);
+    EXPECT_EQ(boxes[0].owner, app.GetWindow().GetHandle());
+    EXPECT_FALSE(app.IsReady());  // the game was never set up
+    EXPECT_EQ(app.GetFramesDrawn(), 0);
+    EXPECT_TRUE(clock.sleeps.empty());
+  }
+  plat::SetMessageBoxHook(nullptr);
+  if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(GameApplication, ConfigCapsSectionAndTheSupportFile) {
+  zeltest::TempDir dir;
+  const std::string caps = CGameApplication::MakeConfigCaps(true, false, true, false, false, true);
+  EXPECT_EQ(caps, "Config Caps" + std::string(64, '-') +
+                      "\r\n"
+                      "IsHardwareTnL    ON\r\n"
+                      "IsMultiBuffering OFF\r\n"
+                      "IsVSyncWait      ON\r\n"
+                      "IsFrameSkip      OFF\r\n"
+                      "Is16BitTextuer   OFF\r\n"
+                      "ExtendScreen     ON\r\n");
+  ASSERT_EQ(CGameApplication::WriteSystemInfo("video\r\n", "sound\r\n", caps), 0);
+  CGameApplication::LogToSystemInfo(".\\shell\\X", 3, 0, "later");
+  const std::string text = dir.Read("systeminfo.txt");
+  EXPECT_EQ(text.rfind("Windows  Caps", 0), 0u);
+  EXPECT_NE(text.find("CPU  Caps"), std::string::npos);
+  const std::string tail = "video\r\nsound\r\n" + caps + "Level 0 Message later .\\shell\\X 3\r\n";
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+TEST(GameApplication, ScreenModeChangesWaitUntilTheTexturePreloaderIsIdle) {
+  struct SlowLoader : ZelGame::CTexturePreloader::ILoader {
+    std::shared_ptr<void> Load(const std::string& name) override {
+      names.push_back(name);
+      return nullptr;
+    }
+    std::vector<std::string> names;
+  } loader;
+  ClockScope scope(nullptr);
+  CGameApplication app;
+  CTexturePreloader& preloader = app.GetTexturePreloader();
+  preloader.SetLoader(&loader);
+  ASSERT_EQ(preloader.Start(true), 0);
+  preloader.RequestLoad("a.png");
+  preloader.RequestLoad("b.png");
+  EXPECT_FALSE(preloader.IsIdle());
+  EXPECT_EQ(app.SetDisplayMode(2, false), 0);  // the mode in use: nothing to wait for
+  EXPECT_FALSE(preloader.IsIdle());
+  EXPECT_EQ(app.SetDisplayMode(2, true), 0);
+  EXPECT_TRUE(preloader.IsIdle());  // both loads and the clear were carried out first
+  EXPECT_EQ(loader.names, (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_EQ(preloader.GetLoadedCount(), 0u);
+  preloader.Stop();
+}
+
+TEST(GameApplication, CancellingTheSettingsDialogEndsBeforeTheWindow) {
+  zeltest::TempDir dir;
+  auto context = zeltest::MakeWindowContext();
+  ZEL_REQUIRE_WINDOWS(context);
+  ScriptedClock clock;
+  ClockScope scope(&clock);
+  SetSettingsDialogHook([](STARTUPSETTINGS&, ISettingsDisplayQuery&) { return 16; });
+  CGameApplication app;
+  app.Run();
+  EXPECT_EQ(app.GetWindow().GetHandle(), nullptr);
+  EXPECT_FALSE(app.IsReady());
+  EXPECT_TRUE(clock.sleeps.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "data/system.dat"));  // nothing saved
+}
+
+TEST(GameApplication, StartUpTakesTheDialogsSettingsAndTheShutdownSavesTheRecords) {
+  for (EditionId edition : {EditionId::Second, EditionId::First}) {
+    SCOPED_TRACE(static_cast<int>(edition));
+    zeltest::TempDir dir;
+    auto context = zeltest::MakeWindowContext();
+    ZEL_REQUIRE_WINDOWS(context);
+    OwnActivationsOnly filter;
+    ScopedEdition scoped(edition);
+    ScriptedClock clock;
+    clock.quitAt = 300;
+    ClockScope scope(&clock);
+    g_settings.supportFile = 1;
+    g_settings.hardwareTnL = 1;
+    g_settings.screenMode = 7;  // a damaged settings file: the game takes the window
+    SetSettingsDialogHook([](STARTUPSETTINGS& settings, ISettingsDisplayQuery& display) {
+      EXPECT_EQ(settings.screenMode, 1);  // the defaults of a missing data/system.dat
+      EXPECT_EQ(settings.frameSkip, 1);
+      // A line logged before the support file is written must survive its writing.
+      ZelSDK::WarningLog(ZelSDK::SourceLocation(".\\shell\\Test", 1), 0, "before the report");
+      return AcceptTestSettings(settings, display);
+    });
+    CGameApplication app;
+    app.Run();
+    EXPECT_TRUE(app.IsPacing());
+    EXPECT_EQ(app.GetScreenMode(), 2);
+    EXPECT_EQ(app.GetStoredScreenMode(), 2);
+    EXPECT_TRUE(app.GetSystemData().GetHardwareTnL());
+    EXPECT_FALSE(app.GetSystemData().GetFrameSkip());
+    EXPECT_TRUE(app.GetMixerVolume().IsOpen());
+    EXPECT_EQ(app.GetSceneManager().GetMainId(), edition == EditionId::Second ? 11 : 14);
+
+    const std::string info = dir.Read("systeminfo.txt");
+    const size_t report = info.find("Windows  Caps");
+    const size_t config = info.find("Config Caps" + std::string(64, '-') + "\r\nIsHardwareTnL    ON\r\n");
+    const size_t held = info.find("Level 0 Message before the report .\\shell\\Test 1\r\n");
+    const size_t logo = info.find("(CSceneLogo)");
+    EXPECT_EQ(report, 0u);
+    ASSERT_NE(config, std::string::npos);
+    ASSERT_NE(held, std::string::npos);
+    ASSERT_NE(logo, std::string::npos);
+    EXPECT_LT(config, held);
+    EXPECT_LT(held, logo);
+
+    // The shutdown wrote the settings record and the save index.
+    const auto size = std::filesystem::file_size(dir.path() / "data/system.dat");
+    EXPECT_EQ(size, edition == EditionId::Second ? 259616u : 206560u);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/comm.dat"));
+    const std::string record = dir.Read("data/system.dat");
+    EXPECT_EQ(record[12], 2);  // the screen mode
+    EXPECT_EQ(record[4], 1);   // hardware T&L
+  }
+}
+
+namespace {
+
+// An adventure scene made for the test: it draws a thumbnail and has a saved state.
+class SavingScene : public CSceneBase {
+ public:
+  int Start(const std::shared_ptr<CSceneInputBase>& in) override {
+    input = in;
+    return 0;
+  }
+  int Save(std::vector<unsigned char>& bytes) override {
+    bytes.assign({'s', 't', 'a', 't', 'e'});
+    return 0;
+  }
+  std::shared_ptr<CSceneInputBase> input;
+};
+
+}  // namespace
+
+TEST(GameApplication, SavingAndLoadingASlotGoThroughTheSceneManager) {
+  zeltest::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "data");
+  ClockScope scope(nullptr);
+  CGameApplication app;
+  CSceneManager& manager = app.GetSceneManager();
+  manager.SetFactory([](int) { return std::make_shared<SavingScene>(); });
+  manager.Start(&app);
+  manager.ChangeScene(1, std::make_shared<CSceneAdvInput>(10), 0);
+  app.GetStoryProgress().SetPosition(10);
+  ASSERT_EQ(app.SaveToSlot(5, "コメント", -1), 0);
+  EXPECT_EQ(std::filesystem::file_size(dir.path() / "data/thumb005.dat"), 15930u);
+  EXPECT_EQ(dir.Read("data/resume005.dat"), "state");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/SaveData005.dat"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "data/comm.dat"));
+  EXPECT_TRUE(app.GetSaveIndex().Exists(5));
+
+  // Loading the slot restarts the adventure scene from its resume file, cross-fading.
+  ASSERT_EQ(app.LoadGame(5), 0);
+  EXPECT_EQ(manager.GetMainId(), 1);
+  EXPECT_EQ(manager.GetState(), 0);
+  auto* scene = dynamic_cast<SavingScene*>(manager.GetScene(CSceneManager::kMainSlot).get());
+  ASSERT_NE(scene, nullptr);
+  auto input = std::dynamic_pointer_cast<CSceneAdvInput>(scene->input);
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->resumePath, "data/resume005.dat");
+}
+
+TEST(GameApplication, SoundMembersTakeTheStoredVolumesAndTheShutdownWaitsForSlotZero) {
+  struct Case {
+    EditionId edition;
+    bool channels[4];      // all sound, music, sound effects, voices
+    bool playSlotZero;     // an endless play of slot 0 starts before the quit
+    int stopAfterQuit;     // ms after the quit at which slot 0 is stopped; -1 never
+    int waits;             // 100 ms sleeps of the shutdown
+  };
+  const Case cases[] = {
+      {EditionId::Second, {true, true, true, false}, true, 300, 3},
+      {EditionId::Second, {true, true, true, true}, true, -1, 50},  // never ends: the wait gives up after 5 s
+      {EditionId::First, {false, true, true, true}, true, -1, 0},   // all sound off: slot 0 never started
+  };
+  ZelSDK::CSoundBGMPlayer::SetWorkerThreadForTests(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.edition));
+    SCOPED_TRACE(c.waits);
+    zeltest::TempDir dir;
+    auto context = zeltest::MakeWindowContext();
+    ZEL_REQUIRE_WINDOWS(context);
+    OwnActivationsOnly filter;
+    ScopedEdition scoped(c.edition);
+    dir.Write("se/system/sys00.wav", soundtest::RampWave(4410, 44100, 1));
+    dir.Write("se/system/sys01.wav", soundtest::RampWave(4410, 44100, 1));
+    dir.Write("system/BGMDATA.txt", "#bgm 0 0 0 \"a.wav\"\n");
+    std::filesystem::create_directory(dir.path() / "data");
+    {
+      CSystemData stored;
+      stored.SetDefaults();
+      for (int ch = 0; ch < 4; ++ch) {
+        stored.SetVolume(ch, 9000 - 1000 * ch);
+        stored.SetChannelEnabled(ch, c.channels[ch]);
+      }
+      ASSERT_EQ(stored.Save(), 0);
+    }
+    ScriptedClock clock;
+    clock.quitAt = 400;
+    ClockScope scope(&clock);
+    CGameApplication app;
+    if (c.playSlotZero) clock.actions.push_back({200, [&] { app.GetSoundTable().Play(0, -1); }});
+    if (c.stopAfterQuit >= 0)
+      clock.actions.push_back({clock.quitAt + static_cast<uint32_t>(c.stopAfterQuit), [&] { app.GetSoundTable().Stop(0); }});
+    app.Run();
+
+    const bool all = c.channels[0];
+    CSystemSoundTable& table = app.GetSoundTable();
+    EXPECT_EQ(table.GetVolume(), 7000);
+    EXPECT_EQ(table.IsMuted(), !all || !c.channels[2]);
+    ASSERT_NE(table.GetSlot(0), nullptr);
+    EXPECT_NE(table.GetSlot(0)->sound, nullptr);
+    EXPECT_NE(table.GetSlot(1)->sound, nullptr);
+    const bool slot3 = c.edition == EditionId::Second;
+    EXPECT_EQ(table.GetSlot(3) != nullptr && table.GetSlot(3)->sound != nullptr, slot3);
+    EXPECT_EQ(app.GetVoicePlayer().GetVolume(), 6000);
+    EXPECT_EQ(app.GetVoicePlayer().IsPaused(), !all || !c.channels[3]);
+    // The music table was read and the player started; its volume (half scale) waits in its queue.
+    CBGMChannel& bgm = app.GetBGMChannel();
+    ASSERT_EQ(bgm.GetTable().size(), 1u);
+    bgm.Tick();
+    EXPECT_EQ(bgm.GetVolume(), all && c.channels[1] ? 4000 : 0);
+    EXPECT_EQ(clock.SleepsAfterQuit(100), c.waits);
+    table.StopAll(false);
+  }
+  ZelSDK::CSoundBGMPlayer::SetWorkerThreadForTests(true);
 }

@@ -6,7 +6,6 @@
 
 #include "Auxiliary/ZelDataFileParser.h"
 #include "Auxiliary/ZelEdition.h"
-#include "Graphic/ZelSurfaceBufferMemory.h"
 #include "shell/ZelSaveData.h"
 #include "shell/ZelStoryProgress.h"
 #include "shell/ZelSystemData.h"
@@ -277,41 +276,4 @@ TEST(SaveData, QuickSaveAndQuickLoadPerEdition) {
     EXPECT_EQ(g.host.calls, (std::vector<std::string>{"resume 999", "timer", "start 999 resume"}));
     EXPECT_EQ(g.dir.Read("data/SaveData999.dat").size(), 808u);
   }
-}
-
-TEST(SaveData, SlotResumeWritesThumbnailAndSavedState) {
-  zeltest::TempDir dir;
-  std::filesystem::create_directory("data");
-  struct Scene : ISaveableScene {
-    void RenderThumbnail(ZelSDK::CSurfaceBufferMemory& picture) override {
-      width = picture.GetWidth();
-      height = picture.GetHeight();
-      format = picture.GetFormat();
-      picture.Data()[0] = 0x7F;
-    }
-    void Save(std::vector<uint8_t>& out) override { out = state; }
-    std::vector<uint8_t> state;
-    int width = 0, height = 0, format = -1;
-  } scene;
-  std::vector<std::string> written;
-  SetThumbnailWriter([&](const std::string& path, ZelSDK::CSurfaceBufferMemory& picture) {
-    written.push_back(path);
-    EXPECT_EQ(picture.Data()[0], 0x7F);
-    return 0;
-  });
-  scene.state = {'#', 'x', ' ', '1'};
-  WriteSlotResume(6, scene);
-  EXPECT_EQ(scene.width, 84);
-  EXPECT_EQ(scene.height, 63);
-  EXPECT_EQ(scene.format, ZelSDK::R8G8B8);
-  EXPECT_EQ(written, std::vector<std::string>{"data/thumb006.dat"});
-  EXPECT_EQ(dir.Read("data/resume006.dat"), "#x 1");
-  // A scene without saved state (every menu scene) gets a thumbnail but no resume file.
-  scene.state.clear();
-  WriteSlotResume(7, scene);
-  EXPECT_EQ(written.size(), 2u);
-  EXPECT_FALSE(std::filesystem::exists("data/resume007.dat"));
-  SetThumbnailWriter(nullptr);
-  WriteSlotResume(8, scene);
-  EXPECT_EQ(written.size(), 2u);
 }

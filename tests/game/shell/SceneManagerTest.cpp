@@ -104,12 +104,13 @@ class FakeHost : public ISceneManagerHost {
   void QuitGame() override { ++quits; }
   int LoadGame(int slot) override {
     loads.push_back(slot);
+    if (loadFails) return 1;
     if (manager) manager->StartAdventure(slot, resumeOnLoad);
     return 0;
   }
   int LoadQuickSave() override {
     ++quickLoads;
-    return 0;
+    return loadFails ? 1 : 0;
   }
   void ResetFrameTimer() override { ++timerResets; }
   void StartStoryFromChartEntry(int entry) override { chartEntries.push_back(entry); }
@@ -121,6 +122,7 @@ class FakeHost : public ISceneManagerHost {
 
   CSceneManager* manager = nullptr;
   bool resumeOnLoad = true;
+  bool loadFails = false;
   int quits = 0, quickLoads = 0, timerResets = 0, position = 0;
   std::vector<int> loads, chartEntries, decisions;
   std::function<void(int&, std::shared_ptr<CSceneInputBase>&)> decide;
@@ -252,6 +254,12 @@ TEST(SceneManager, SceneDefaultsAndTheWrapperMakeANewImplementationPerStart) {
     EXPECT_TRUE(bytes.empty());
   }
   EXPECT_EQ(Impl::alive, 0);
+  auto made = MakeSceneOf<CSceneWrapper<Impl>>();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Start(nullptr), 0);
+  EXPECT_EQ(Impl::alive, 1);
+  made.reset();
+  EXPECT_EQ(Impl::alive, 0);
 }
 
 TEST(SceneManager, TransitionRules) {
@@ -377,6 +385,37 @@ TEST(SceneManager, RulesThatLeaveTheSceneToTheApplication) {
     EXPECT_EQ(f.host.loads, std::vector<int>{12});
     EXPECT_EQ(f.manager.GetMainId(), 1);
     EXPECT_EQ(std::dynamic_pointer_cast<CSceneAdvInput>(f.Main()->input)->resumePath, "data/resume012.dat");
+  }
+  {
+    Fixture f;  // a slot that cannot be loaded: a new load scene
+    f.host.loadFails = true;
+    TestScene* load = f.Run(5);
+    auto out = std::make_shared<CSceneLoadOutput>();
+    out->type = 1;
+    out->slot = 8;
+    load->Finish(out);
+    f.manager.Update();
+    EXPECT_EQ(f.manager.GetMainId(), 5);
+    ASSERT_NE(f.Main(), load);
+    EXPECT_EQ(std::dynamic_pointer_cast<CSceneLoadInput>(f.Main()->input)->value, 0);
+    // The same from the load scene over the adventure scene: back to the adventure scene.
+    f.Frames(37);  // the fade
+    TestScene* adv = f.Run(1);
+    adv->request = std::make_shared<CSceneAdvOutput_Interrupt>(5, "");
+    f.manager.Update();
+    f.Slot(CSceneManager::kSubSlot)->Finish(out);
+    f.manager.Update();
+    EXPECT_EQ(f.Main(), adv);
+    EXPECT_EQ(adv->resumes, 1);
+    EXPECT_EQ(f.manager.GetState(), 1);
+    // A quick-save slot that cannot be read: the title.
+    f.Frames(37);
+    adv = f.Run(1);
+    auto quick = std::make_shared<CSceneAdvOutput>();
+    quick->type = 1;
+    adv->Finish(quick);
+    f.manager.Update();
+    EXPECT_EQ(f.manager.GetMainId(), 3);
   }
   {
     Fixture f;  // adventure asks for the quick-save slot

@@ -113,7 +113,7 @@ TEST(StoryProgress, DecisionsAfterTheOtherScenes) {
     s.story.SetPosition(c.position);
     int next = c.finished;
     StoryNextInput input{StoryNextInput::kMovie, 77};
-    s.story.DecideNext(next, input);
+    EXPECT_EQ(s.story.DecideNext(next, input), c.finished != 9);
     EXPECT_EQ(next, c.next) << c.finished;
     EXPECT_EQ(input.kind, c.kind) << c.finished;
     if (c.kind != StoryNextInput::kNone) {
@@ -335,4 +335,26 @@ TEST(StoryProgress, SlotRecordsRoundTripAndDamagedOnesAreRefused) {
   }
   EXPECT_EQ(loaded.Load(14), 1);  // missing
   EXPECT_EQ(loaded.GetPosition(), 87);
+
+  // A record of the right size whose position is no scenario of the story.
+  for (int position : {19, -1, 210, 1 << 30}) {
+    CStoryProgress foreign;
+    foreign.SetPosition(position);
+    foreign.Save(15);
+    EXPECT_EQ(loaded.Load(15), 1) << position;
+    EXPECT_EQ(loaded.GetPosition(), 87);
+  }
+}
+
+TEST(StoryProgress, ScenarioPositionsAreTheRowsOfTheDecision) {
+  zeltest::CapturedLog log;
+  for (int p = -5; p < 260; ++p) {
+    CStoryProgress s;
+    s.SetPosition(p);
+    int next = 1;
+    StoryNextInput input;
+    s.DecideNext(next, input);
+    EXPECT_EQ(CStoryProgress::IsScenarioPosition(p), log.lines.empty()) << p;
+    log.lines.clear();
+  }
 }

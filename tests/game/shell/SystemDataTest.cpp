@@ -299,3 +299,16 @@ TEST(CGUnlockMap, ShownPicturesUnlockTheirBitsAndTheirImplications) {
   MarkPictureSeen(d, CGUnlockMap(), 92520405);
   EXPECT_TRUE(unlocked(d).empty());
 }
+
+TEST(SystemData, ShellRecordSettingsOfBothEditions) {
+  const ZelSDK::EditionProfile& second = ZelSDK::EditionProfileOf(EditionId::Second);
+  const ZelSDK::EditionProfile& first = ZelSDK::EditionProfileOf(EditionId::First);
+  EXPECT_EQ(second.systemDataSize, 259616);
+  EXPECT_EQ(first.systemDataSize, 206560);
+  EXPECT_EQ(8 + 4 * second.storyFlagCount, 848);
+  EXPECT_EQ(8 + 4 * first.storyFlagCount, 808);
+  EXPECT_TRUE(second.hasCGUnlockMap && second.storyUnlocksSystemData && second.quickSaveShowsNotice &&
+              second.settingsHasSnapshotFix);
+  EXPECT_FALSE(first.hasCGUnlockMap || first.storyUnlocksSystemData || first.quickSaveShowsNotice ||
+               first.settingsHasSnapshotFix);
+}

@@ -7,7 +7,10 @@
 #include <thread>
 #include <vector>
 
+#include "Graphic/ZelTextuerImage.h"
 #include "shell/ZelTexturePreloader.h"
+#include "support/CapturedLog.h"
+#include "support/TempDir.h"
 
 using ZelGame::CTexturePreloader;
 
@@ -122,4 +125,19 @@ TEST(TexturePreloader, StoppingDropsThePendingQueue) {
   EXPECT_EQ(loader.Names(), std::vector<std::string>{"a.png"});
   EXPECT_TRUE(preloader.IsIdle());
   EXPECT_EQ(preloader.GetLoadedCount(), 1u);
+}
+
+TEST(TexturePreloader, PicturesLoadThroughTheTextureCacheAndAFailedOneIsKeptEmpty) {
+  zeltest::TempDir dir;
+  zeltest::CapturedLog log;
+  {
+    CTexturePreloader preloader;
+    ASSERT_EQ(preloader.Start(true), 0);
+    preloader.RequestLoad("adv\\bg\\none.png");
+    ASSERT_TRUE(WaitIdle(preloader));
+    EXPECT_EQ(preloader.GetLoadedCount(), 1u);
+    EXPECT_EQ(ZelSDK::CTextuerImage::GetCacheCount(), 0u);
+    preloader.Stop();
+  }
+  EXPECT_FALSE(log.lines.empty());  // the missing file is logged by the file reader
 }

@@ -1,6 +1,9 @@
 // The factory picks readers by the bytes, in key order, with the readers of the running edition.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "Auxiliary/ZelEdition.h"
 #include "Graphic/ImageFile/ZelImageFileBMP.h"
 #include "Graphic/ImageFile/ZelImageFileDDS.h"
@@ -10,6 +13,7 @@
 #include "Graphic/ImageFile/ZelImageFileTarga.h"
 #include "Graphic/ImageFile/ZelImageFileZGF.h"
 #include "ImageGenerator.h"
+#include "ImageTestUtil.h"
 
 using namespace ZelSDK;
 using namespace imgtest;
@@ -140,4 +144,25 @@ TEST(ImageFileFactory, ScopedLockUnlocksAtTheEnd) {
   }
   EXPECT_EQ(surface.locks, 1);
   EXPECT_EQ(surface.unlocks, 1);
+}
+
+TEST(ImageFileFactory, TwoThreadsLoadThroughOneFactory) {
+  // The texture preloader and the main thread share the factory; each load has its own reader.
+  ScopedEdition second(EditionId::Second);
+  const CImageFileFactory factory;
+  PngSpec pngSpec;
+  pngSpec.width = 64, pngSpec.height = 48, pngSpec.colourType = PNG_COLOR_TYPE_RGBA;
+  const Picture pictures[] = {MakePng(pngSpec), MakeBmp({}), MakeZgf({}), MakeTga({})};
+  std::atomic<int> failures{0};
+  auto work = [&](int offset) {
+    for (int i = 0; i < 40; ++i) {
+      const Picture& p = pictures[(i + offset) % 4];
+      std::shared_ptr<IImageFile> f;
+      if (factory.CreateImageFile(p.bytes, f) != 0 || f->Load(p.bytes) != 0 || ToArgb(*f) != p.expect) ++failures;
+    }
+  };
+  std::thread other(work, 1);
+  work(2);
+  other.join();
+  EXPECT_EQ(failures.load(), 0);
 }

@@ -161,7 +161,7 @@ TEST(ImageFilePNG, HugeHeaderIsRefusedBeforeAllocating) {
 
   // Within the limit, but with far too few bytes left for the rows: a cut stream, known before the
   // rows are allocated.
-  for (size_t at : {16u, 20u}) b[at] = 0, b[at + 1] = 0, b[at + 2] = 0x40, b[at + 3] = 0;
+  for (size_t at : {16u, 20u}) b[at] = 0, b[at + 1] = 0, b[at + 2] = 0x20, b[at + 3] = 0;  // 8192: 256 MiB of rows
   const uint32_t crc2 = crc32(0, &b[12], 17);
   for (int i = 0; i < 4; ++i) b[29 + i] = static_cast<unsigned char>(crc2 >> (24 - 8 * i));
   EXPECT_EQ(png.Load(b), 5);

@@ -1,0 +1,49 @@
+# Sourced by the end-to-end scripts (this folder holds no tests of its own).
+
+# write_window_settings <game folder> <record size>: a data/system.dat of the edition's size that starts
+# the game in window mode with V-Sync and the support file on (the other settings 0), for runs that skip
+# the settings dialog (ZEL_ACCEPT_SETTINGS=1).
+write_window_settings() {
+  local dir=$1 size=$2
+  mkdir -p "$dir/data"
+  head -c "$size" /dev/zero >"$dir/data/system.dat"
+  printf '\001' | dd of="$dir/data/system.dat" bs=1 seek=6 conv=notrunc status=none   # V-Sync
+  printf '\001' | dd of="$dir/data/system.dat" bs=1 seek=9 conv=notrunc status=none   # support file
+  printf '\002' | dd of="$dir/data/system.dat" bs=1 seek=12 conv=notrunc status=none  # screen mode 2
+}
+
+# windows_of <class> <pid>: the shown X windows of one process (other tests run the same programs on the
+# same display at the same time, so the class alone does not tell them apart).
+windows_of() {
+  local id
+  for id in $(xwininfo -root -tree | grep -F "(\"$1\" " | awk '{print $1}'); do
+    xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q "= $2\$" || continue
+    xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && echo "$id"
+  done
+  return 0
+}
+
+# second_copy_refused <program> <class> <stderr file>: starts another copy while one runs; it must end
+# within 10 s with 0 without ever showing a window. Prints a reason and returns 1 otherwise.
+second_copy_refused() {
+  local program=$1 class=$2 err=$3 pid rc=0
+  "$program" 2>"$err" &
+  pid=$!
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    if [ -n "$(windows_of "$class" "$pid")" ]; then
+      kill -KILL "$pid" 2>/dev/null
+      echo "the second copy showed a window"
+      return 1
+    fi
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid" 2>/dev/null
+    echo "the second copy did not end"
+    return 1
+  fi
+  wait "$pid" || rc=$?
+  [ "$rc" -eq 0 ] || { echo "the second copy ended with $rc"; return 1; }
+  return 0
+}
