@@ -47,6 +47,7 @@ const EditionProfile kSecond = {
     .guiFocusedHitTestFirst = true,
     .sceneCount = 17,
     .musicAddsUnloadedChannel = false,
+    .systemSoundInSlot3 = true,
 };
 
 const EditionProfile kFirst = {
@@ -82,6 +83,7 @@ const EditionProfile kFirst = {
     .guiFocusedHitTestFirst = false,
     .sceneCount = 20,
     .musicAddsUnloadedChannel = true,
+    .systemSoundInSlot3 = false,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

@@ -60,6 +60,9 @@ struct EditionProfile {
 
   // --- music
   bool musicAddsUnloadedChannel;  // play and fade add and start a piece's channel even when it did not load
+
+  // --- game application
+  bool systemSoundInSlot3;        // the game initialisation also loads the confirmation sound into slot 3
 };
 
 const EditionProfile& Edition();

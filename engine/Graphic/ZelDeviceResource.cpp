@@ -27,7 +27,9 @@ CDeviceResource::CDeviceResource() {
 
 CDeviceResource::CDeviceResource(const CDeviceResource&) : CDeviceResource() {}
 
-CDeviceResource::~CDeviceResource() {
+CDeviceResource::~CDeviceResource() { LeaveDeviceResourceSet(); }
+
+void CDeviceResource::LeaveDeviceResourceSet() {
   CScopedLock lock(Set().lock);
   Set().members.erase(this);
 }

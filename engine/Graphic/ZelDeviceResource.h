@@ -26,6 +26,13 @@ class CDeviceResource {
   static void NotifyDeviceReset();
   // Members of the set now (for tests and diagnostics).
   static size_t Count();
+
+ protected:
+  // Takes the object out of the set (waiting for a walk in progress to end); later calls do nothing.
+  // Every class that overrides the callbacks calls this first in its destructor: once the derived part is
+  // being torn down, a walk on another thread must no longer reach the object, whose callbacks would then
+  // run on a half-destroyed object (or be the base's pure virtuals).
+  void LeaveDeviceResourceSet();
 };
 
 }  // namespace ZelSDK

@@ -20,7 +20,8 @@ class CTextuerBase : public CDeviceResource {
     m_pTextuerBuffer = other.m_pTextuerBuffer;
     return *this;
   }
-  ~CTextuerBase() override = default;
+  // Leaves the device-resource set before the texture goes (see LeaveDeviceResourceSet).
+  ~CTextuerBase() override { LeaveDeviceResourceSet(); }
 
   // The texture the drawing calls use; empty when there is none.
   const std::shared_ptr<ITextuerBuffer>& GetTextuerBuffer() const { return m_pTextuerBuffer; }

@@ -72,7 +72,12 @@ CTextuerImage& CTextuerImage::operator=(const CTextuerImage& other) {
   return *this;
 }
 
-CTextuerImage::~CTextuerImage() { Release(); }
+CTextuerImage::~CTextuerImage() {
+  // Out of the device-resource set first: the preloader thread destroys images while the main thread may
+  // be walking the set.
+  LeaveDeviceResourceSet();
+  Release();
+}
 
 void CTextuerImage::Release() {
   std::shared_ptr<CacheData> erased;

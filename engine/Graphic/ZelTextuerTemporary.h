@@ -14,7 +14,7 @@ namespace ZelSDK {
 class CTextuerTemporary : public CTextuerBase {
  public:
   CTextuerTemporary() = default;
-  ~CTextuerTemporary() override = default;
+  ~CTextuerTemporary() override { LeaveDeviceResourceSet(); }
 
   // Makes the texture unless it already exists with the same six values. `exactFormat` forbids the
   // format fallbacks. 0; 1 when it could not be made (logged; the object is then not created).
@@ -54,7 +54,7 @@ class CTextuerTemporary : public CTextuerBase {
 class CSurfaceTemporary : public CDeviceResource {
  public:
   CSurfaceTemporary() = default;
-  ~CSurfaceTemporary() override = default;
+  ~CSurfaceTemporary() override { LeaveDeviceResourceSet(); }
 
   // Replaces the surface with a new one through the current driver. 0; 1 when it could not be made (the
   // object is then empty).

@@ -115,6 +115,10 @@ void CGameApplication::WaitForTexturePreloader() {
     ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "テクスチャの先読みが終わりません");
 }
 
+void CGameApplication::WaitForSlotZero() {
+  for (int waited = 0; m_soundTable.IsPlaying(0) && waited < 5000; waited += 100) plat::Sleep(100);
+}
+
 void CGameApplication::RegisterWindowHandlers() {
   m_window.SetMessageHandler(plat::WM_CLOSE, [this](const WindowMessage& m) { return OnClose(m); });
   m_window.SetMessageHandler(plat::WM_ACTIVATEAPP, [this](const WindowMessage& m) { return OnActivateApp(m); });
@@ -216,7 +220,10 @@ void CGameApplication::Run() {
     return;
   }
 
-  // 13. Load the music table and start the voice player (threaded with asynchronous loading) here.
+  // 13. The music table (without it the game runs without music), then the voices, on a worker of
+  //     their own with asynchronous loading.
+  m_bgm.LoadTable();
+  m_voicePlayer.Start(settings.asyncLoading != 0);
 
   // 14. Keyboard and mouse read the window's messages. The cursor's sprite file "system\mouse.txt" is
   //     loaded here once sprite files exist; cursor kind 0. The mouse's hot spot is the screen viewport's
@@ -264,7 +271,7 @@ void CGameApplication::Run() {
     }
     // The notice banner (second edition) is updated here.
     m_sceneManager.Update();
-    // The sound-effect slots are updated here.
+    m_soundTable.Update();
     if (m_pacing && m_frameTimer.IsBehind()) {
       ++m_framesDropped;  // late: this pass draws nothing
     } else {
@@ -276,10 +283,11 @@ void CGameApplication::Run() {
   // Shutdown: the settings and unlocks, the save index.
   m_systemData.Save();
   m_saveIndex.Save();
-  // Waiting in 100 ms steps while sound-effect slot 0 plays comes here.
+  // The game end's confirmation sound plays to its end.
+  WaitForSlotZero();
   WaitForTexturePreloader();
   m_texturePreloader.Stop();
-  // Fading out the voices comes here.
+  m_voicePlayer.FadeOutAll();
   if (ZelSDK::Edition().detachImeAtShutdown) m_imeDriver.Detach();
 }
 
@@ -293,7 +301,7 @@ void CGameApplication::DrawFrame() {
 }
 
 void CGameApplication::InitGame() {
-  const bool second = ZelSDK::Edition().id == ZelSDK::EditionId::Second;
+  const ZelSDK::EditionProfile& edition = ZelSDK::Edition();
   // 1. Japanese text input for the window.
   m_imeDriver.Attach(m_window.GetHandle());
   // 2. The scene manager starts with the logo scene.
@@ -306,16 +314,26 @@ void CGameApplication::InitGame() {
   m_texturePreloader.Start(m_systemData.GetAsyncLoading());
   // 6. The notice banner's picture (second edition) is loaded here.
   // 7. Picture number -> gallery bit (second edition).
-  if (second) m_cgUnlockMap.Fill();
+  if (edition.hasCGUnlockMap) m_cgUnlockMap.Fill();
   // 8. The random generator from the millisecond tick count.
   ZelSDK::RandomSeed(plat::timeGetTime());
   // 9. The story progress writes its unlocks into the system data (second edition).
-  if (second) m_storyProgress.SetSystemData(&m_systemData);
-  // 10. Volumes: the speakers' line from volume 0. The music (volume 1), the sound effects (2) and the
-  //     voices (3) get theirs here once they exist.
+  if (edition.storyUnlocksSystemData) m_storyProgress.SetSystemData(&m_systemData);
+  // 10. Volumes: the speakers' line, the music, the sound effects, the voices.
   m_mixerVolume.SetVolume(0, m_systemData.GetVolume(0));
-  // 11. The mute flags of music, sound effects and voices from the channel switches come here.
-  // 12. The system sounds in slots 0, 1 and 3 (first edition 0 and 1) come here.
+  m_bgm.SetVolume(m_systemData.GetVolume(1));
+  m_soundTable.SetVolume(m_systemData.GetVolume(2));
+  m_voicePlayer.SetVolume(m_systemData.GetVolume(3));
+  // 11. Channel 0 switches all sound; channels 1 to 3 the music, the sound effects and the voices.
+  const bool all = m_systemData.IsChannelEnabled(0);
+  m_bgm.SetMute(!all || !m_systemData.IsChannelEnabled(1));
+  m_soundTable.SetMute(!all || !m_systemData.IsChannelEnabled(2));
+  m_voicePlayer.SetPause(!all || !m_systemData.IsChannelEnabled(3));
+  // 12. The system sounds, not streamed: the confirmation and the cancel sound (a missing file is
+  //     logged by the sound and leaves its slot empty).
+  m_soundTable.Load(0, "se\\system\\sys00.wav", false);
+  m_soundTable.Load(1, "se\\system\\sys01.wav", false);
+  if (edition.systemSoundInSlot3) m_soundTable.Load(3, "se\\system\\sys00.wav", false);
   // 13. Ready.
   m_ready = true;
 }

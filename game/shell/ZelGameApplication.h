@@ -12,11 +12,14 @@
 #include "Input/ZelKeyboard.h"
 #include "Input/ZelMouseCursor.h"
 #include "Sound/ZelMixerVolume.h"
+#include "Sound/ZelSoundChannelPlayer.h"
 #include "Sound/ZelSoundDevice.h"
+#include "shell/ZelBGMChannel.h"
 #include "shell/ZelSaveData.h"
 #include "shell/ZelSceneManager.h"
 #include "shell/ZelStoryProgress.h"
 #include "shell/ZelSystemData.h"
+#include "shell/ZelSystemSoundTable.h"
 #include "shell/ZelTexturePreloader.h"
 
 namespace ZelSDK {
@@ -83,6 +86,9 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   // Asks the texture preloader to clear and waits in 100 ms steps until it is idle (at most 5 s, so a
   // stuck worker cannot freeze a screen-mode change or the shutdown).
   void WaitForTexturePreloader();
+  // Waits in 100 ms steps while sound-effect slot 0 (the game end's confirmation sound) plays, at most
+  // 5 s: a looping or stuck sound must not keep the program from ending.
+  void WaitForSlotZero();
 
   CSceneManager& GetSceneManager() { return m_sceneManager; }
   CSystemData& GetSystemData() { return m_systemData; }
@@ -93,6 +99,9 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   ZelSDK::CImeDriverWindows& GetImeDriver() { return m_imeDriver; }
   ZelSDK::CMixerVolume& GetMixerVolume() { return m_mixerVolume; }
   CTexturePreloader& GetTexturePreloader() { return m_texturePreloader; }
+  ZelSDK::CSoundChannelPlayer& GetVoicePlayer() { return m_voicePlayer; }
+  CBGMChannel& GetBGMChannel() { return m_bgm; }
+  CSystemSoundTable& GetSoundTable() { return m_soundTable; }
 
   ZelSDK::CWindow& GetWindow() { return m_window; }
   ZelSDK::CFrameTimer& GetFrameTimer() { return m_frameTimer; }
@@ -125,7 +134,10 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   // The camera comes here.
   ZelSDK::CSoundDevice m_soundDevice;
   ZelSDK::CMixerVolume m_mixerVolume;
-  // The voice player, BGM channel and sound-effect slots come here.
+  // Declared after the sound device, so they are released before it.
+  ZelSDK::CSoundChannelPlayer m_voicePlayer;
+  CBGMChannel m_bgm;
+  CSystemSoundTable m_soundTable;
   ZelSDK::CImeDriverWindows m_imeDriver;
   CTexturePreloader m_texturePreloader;
   CGUnlockMap m_cgUnlockMap;

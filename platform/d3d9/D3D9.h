@@ -157,7 +157,9 @@ void ForceUnavailableForTests(bool unavailable);
 
 // Maps a point in a window's client coordinates to the back-buffer pixel it shows, through the scaling and
 // letterboxing of the present (desktop full screen shows a 640x480 back buffer on the whole screen).
-// False, with the point unchanged, when no device presents into the window.
+// False, with the point unchanged, when no device presents into the window. A device that presents
+// installs this as the window layer's client-point mapper, so mouse messages and cursor positions of its
+// window are back-buffer pixels.
 bool MapWindowToBackBuffer(HWND window, int* x, int* y);
 
 // Tests: sees every texture request (size, format, usage) before the device answers it; returning false

@@ -3,6 +3,7 @@
 // Numbers are the ones the driver's translation tables name; records hold only the members it reads or fills.
 #include <cstdint>
 
+#include "platform/win32/Results.h"
 #include "platform/win32/Types.h"
 
 namespace plat {
@@ -46,9 +47,6 @@ constexpr HRESULT D3DERR_INVALIDCALL = HRESULT(0x8876086Cu);
 constexpr HRESULT D3DERR_NOTAVAILABLE = HRESULT(0x8876086Au);
 constexpr HRESULT D3DERR_OUTOFVIDEOMEMORY = HRESULT(0x8876017Cu);
 constexpr HRESULT D3DERR_WASSTILLDRAWING = HRESULT(0x8876021Cu);
-constexpr HRESULT E_FAIL = HRESULT(0x80004005u);
-inline bool FAILED(HRESULT r) { return r < 0; }
-inline bool SUCCEEDED(HRESULT r) { return r >= 0; }
 
 constexpr UINT D3D_SDK_VERSION = 31;
 constexpr UINT D3DADAPTER_DEFAULT = 0;

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win32/Window.h"
 #include "platform/win32/WindowHandle.h"
 
 namespace plat::d3d9 {
@@ -145,15 +146,28 @@ struct PresentTarget {
 std::mutex g_presentMu;
 std::vector<PresentTarget> g_presentTargets;
 
+// The window layer's mapper once a device presents: points of a window with a device become back-buffer
+// pixels, every other window keeps its own coordinates.
+POINT BackBufferPointOf(HWND window, int x, int y) {
+  int bx = x, by = y;
+  if (MapWindowToBackBuffer(window, &bx, &by)) return POINT{bx, by};
+  return POINT{x, y};
+}
+
 void SetPresentTarget(SDL_Window* window, UINT w, UINT h) {
-  std::lock_guard<std::mutex> lock(g_presentMu);
-  for (auto& t : g_presentTargets)
-    if (t.window == window) {
-      t.width = w;
-      t.height = h;
-      return;
-    }
-  g_presentTargets.push_back({window, w, h});
+  {
+    std::lock_guard<std::mutex> lock(g_presentMu);
+    bool found = false;
+    for (auto& t : g_presentTargets)
+      if (t.window == window) {
+        t.width = w;
+        t.height = h;
+        found = true;
+      }
+    if (!found) g_presentTargets.push_back({window, w, h});
+  }
+  // Mouse positions of the window arrive in back-buffer pixels from now on.
+  SetClientPointMapper(&BackBufferPointOf);
 }
 void ClearPresentTarget(SDL_Window* window) {
   std::lock_guard<std::mutex> lock(g_presentMu);

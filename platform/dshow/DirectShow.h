@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/win32/Results.h"
 #include "platform/win32/Types.h"
 
 namespace plat::dshow {
@@ -42,16 +43,20 @@ using LONG_PTR = intptr_t;
 
 // --- result codes
 
-constexpr HRESULT S_OK = 0;
-constexpr HRESULT S_FALSE = 1;
-constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001u);
-constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
-constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003u);
-constexpr HRESULT E_ABORT = static_cast<HRESULT>(0x80004004u);
-constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
-constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
-constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
-constexpr HRESULT E_UNEXPECTED = static_cast<HRESULT>(0x8000FFFFu);
+// The shared codes (platform/win32/Results.h), visible through `using namespace plat::dshow` too.
+using plat::E_ABORT;
+using plat::E_FAIL;
+using plat::E_INVALIDARG;
+using plat::E_NOINTERFACE;
+using plat::E_NOTIMPL;
+using plat::E_OUTOFMEMORY;
+using plat::E_POINTER;
+using plat::E_UNEXPECTED;
+using plat::FAILED;
+using plat::S_FALSE;
+using plat::S_OK;
+using plat::SUCCEEDED;
+
 constexpr HRESULT HRESULT_FILE_NOT_FOUND = static_cast<HRESULT>(0x80070002u);  // from ERROR_FILE_NOT_FOUND
 constexpr HRESULT VFW_S_PARTIAL_RENDER = 0x00040242;
 constexpr HRESULT VFW_E_NOT_FOUND = static_cast<HRESULT>(0x80040216u);
@@ -59,9 +64,6 @@ constexpr HRESULT VFW_E_CANNOT_RENDER = static_cast<HRESULT>(0x80040218u);
 constexpr HRESULT VFW_E_UNSUPPORTED_STREAM = static_cast<HRESULT>(0x80040265u);
 constexpr HRESULT VFW_E_WRONG_STATE = static_cast<HRESULT>(0x80040227u);
 constexpr HRESULT VFW_E_DUPLICATE_NAME = static_cast<HRESULT>(0x8004023Cu);
-
-inline bool FAILED(HRESULT hr) { return hr < 0; }
-inline bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
 
 // --- GUIDs
 

@@ -6,6 +6,7 @@
 // built-in module table.
 #include <cstdint>
 
+#include "platform/win32/Results.h"
 #include "platform/win32/Types.h"
 
 namespace plat {
@@ -69,15 +70,12 @@ constexpr LONG DSBVOLUME_MIN = -10000;
 constexpr LONG DSBVOLUME_MAX = 0;
 
 constexpr HRESULT DS_OK = 0;
-constexpr HRESULT DSERR_GENERIC = static_cast<HRESULT>(0x80004005u);
-constexpr HRESULT DSERR_INVALIDPARAM = static_cast<HRESULT>(0x80070057u);
-constexpr HRESULT DSERR_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
-constexpr HRESULT DSERR_UNSUPPORTED = static_cast<HRESULT>(0x80004001u);
+constexpr HRESULT DSERR_GENERIC = E_FAIL;
+constexpr HRESULT DSERR_INVALIDPARAM = E_INVALIDARG;
+constexpr HRESULT DSERR_OUTOFMEMORY = E_OUTOFMEMORY;
+constexpr HRESULT DSERR_UNSUPPORTED = E_NOTIMPL;
 constexpr HRESULT DSERR_NODRIVER = static_cast<HRESULT>(0x88780078u);
 constexpr HRESULT DSERR_INVALIDCALL = static_cast<HRESULT>(0x88780032u);
-
-inline bool FAILED(HRESULT hr) { return hr < 0; }
-inline bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
 
 class IDirectSoundBuffer {
  public:

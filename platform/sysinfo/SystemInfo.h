@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win32/Results.h"
 #include "platform/win32/Types.h"
 
 namespace plat {
@@ -109,12 +110,13 @@ struct VARIANT {
   static VARIANT Str(std::string v) { VARIANT r; r.vt = VT_BSTR; r.bstrVal = std::move(v); return r; }
 };
 
-constexpr HRESULT S_OK = 0;
-constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005);
-constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057);
-constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003);
-inline bool FAILED(HRESULT hr) { return hr < 0; }
-inline bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
+// The shared codes (platform/win32/Results.h), visible through `using namespace plat::dxdiag` too.
+using plat::E_FAIL;
+using plat::E_INVALIDARG;
+using plat::E_POINTER;
+using plat::FAILED;
+using plat::S_OK;
+using plat::SUCCEEDED;
 
 // A container of the provider: named properties and named child containers, both in their order.
 struct DiagContainer {

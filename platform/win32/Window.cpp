@@ -34,7 +34,7 @@ std::vector<WindowObject*>& Windows() {
   return windows;
 }
 std::atomic<bool> g_video{false};  // read by posting threads
-ClientPointMapper g_mapper = nullptr;
+std::atomic<ClientPointMapper> g_mapper{nullptr};  // set by the graphics device, read by input
 
 std::string Lower(const char* s) {
   std::string out(s ? s : "");
@@ -354,7 +354,7 @@ BOOL EndPaint(HWND, const PAINTSTRUCT*) { return 1; }
 void SetClientPointMapper(ClientPointMapper mapper) { g_mapper = mapper; }
 
 POINT ClientPointFromWindow(HWND window, int x, int y) {
-  if (g_mapper) return g_mapper(window, x, y);
+  if (ClientPointMapper mapper = g_mapper.load()) return mapper(window, x, y);
   return POINT{x, y};
 }
 

@@ -19,6 +19,8 @@
 #include "shell/ZelSettingsDialog.h"
 #include "scene/adv/ZelSceneAdv.h"
 #include "support/TempDir.h"
+#include "engine/Sound/SoundTestSupport.h"
+#include "Sound/ZelBGMPlayer.h"
 
 using namespace ZelGame;
 using ZelSDK::EditionId;
@@ -46,12 +48,20 @@ class ScriptedClock : public plat::IClock {
       }
     if (!quitPosted && now >= quitAt) {
       quitPosted = true;
+      sleepsAtQuit = sleeps.size();
       plat::PostQuitMessage(0);
     }
+  }
+  // The sleeps of the given length after the quit message was posted (the shutdown's waits).
+  int SleepsAfterQuit(uint32_t ms) const {
+    int n = 0;
+    for (size_t i = sleepsAtQuit; i < sleeps.size(); ++i) n += sleeps[i] == ms;
+    return n;
   }
   uint32_t now = 0;
   uint32_t quitAt = 1000;
   bool quitPosted = false;
+  size_t sleepsAtQuit = 0;
   std::vector<uint32_t> sleeps;
   std::vector<std::pair<uint32_t, std::function<void()>>> actions;
 };
@@ -441,4 +451,70 @@ TEST(GameApplication, SavingAndLoadingASlotGoThroughTheSceneManager) {
   auto input = std::dynamic_pointer_cast<CSceneAdvInput>(scene->input);
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(input->resumePath, "data/resume005.dat");
+}
+
+TEST(GameApplication, SoundMembersTakeTheStoredVolumesAndTheShutdownWaitsForSlotZero) {
+  struct Case {
+    EditionId edition;
+    bool channels[4];      // all sound, music, sound effects, voices
+    bool playSlotZero;     // an endless play of slot 0 starts before the quit
+    int stopAfterQuit;     // ms after the quit at which slot 0 is stopped; -1 never
+    int waits;             // 100 ms sleeps of the shutdown
+  };
+  const Case cases[] = {
+      {EditionId::Second, {true, true, true, false}, true, 300, 3},
+      {EditionId::Second, {true, true, true, true}, true, -1, 50},  // never ends: the wait gives up after 5 s
+      {EditionId::First, {false, true, true, true}, true, -1, 0},   // all sound off: slot 0 never started
+  };
+  ZelSDK::CSoundBGMPlayer::SetWorkerThreadForTests(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.edition));
+    SCOPED_TRACE(c.waits);
+    zeltest::TempDir dir;
+    auto context = zeltest::MakeWindowContext();
+    ZEL_REQUIRE_WINDOWS(context);
+    OwnActivationsOnly filter;
+    ScopedEdition scoped(c.edition);
+    dir.Write("se/system/sys00.wav", soundtest::RampWave(4410, 44100, 1));
+    dir.Write("se/system/sys01.wav", soundtest::RampWave(4410, 44100, 1));
+    dir.Write("system/BGMDATA.txt", "#bgm 0 0 0 \"a.wav\"\n");
+    std::filesystem::create_directory(dir.path() / "data");
+    {
+      CSystemData stored;
+      stored.SetDefaults();
+      for (int ch = 0; ch < 4; ++ch) {
+        stored.SetVolume(ch, 9000 - 1000 * ch);
+        stored.SetChannelEnabled(ch, c.channels[ch]);
+      }
+      ASSERT_EQ(stored.Save(), 0);
+    }
+    ScriptedClock clock;
+    clock.quitAt = 400;
+    ClockScope scope(&clock);
+    CGameApplication app;
+    if (c.playSlotZero) clock.actions.push_back({200, [&] { app.GetSoundTable().Play(0, -1); }});
+    if (c.stopAfterQuit >= 0)
+      clock.actions.push_back({clock.quitAt + static_cast<uint32_t>(c.stopAfterQuit), [&] { app.GetSoundTable().Stop(0); }});
+    app.Run();
+
+    const bool all = c.channels[0];
+    CSystemSoundTable& table = app.GetSoundTable();
+    EXPECT_EQ(table.GetVolume(), 7000);
+    EXPECT_EQ(table.IsMuted(), !all || !c.channels[2]);
+    ASSERT_NE(table.GetSlot(0), nullptr);
+    EXPECT_NE(table.GetSlot(0)->sound, nullptr);
+    EXPECT_NE(table.GetSlot(1)->sound, nullptr);
+    const bool slot3 = c.edition == EditionId::Second;
+    EXPECT_EQ(table.GetSlot(3) != nullptr && table.GetSlot(3)->sound != nullptr, slot3);
+    EXPECT_EQ(app.GetVoicePlayer().GetVolume(), 6000);
+    EXPECT_EQ(app.GetVoicePlayer().IsPaused(), !all || !c.channels[3]);
+    // The music table was read and the player started; its volume (half scale) waits in its queue.
+    CBGMChannel& bgm = app.GetBGMChannel();
+    ASSERT_EQ(bgm.GetTable().size(), 1u);
+    bgm.Tick();
+    EXPECT_EQ(bgm.GetVolume(), all && c.channels[1] ? 4000 : 0);
+    EXPECT_EQ(clock.SleepsAfterQuit(100), c.waits);
+    table.StopAll(false);
+  }
+  ZelSDK::CSoundBGMPlayer::SetWorkerThreadForTests(true);
 }
