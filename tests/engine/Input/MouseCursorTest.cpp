@@ -1,5 +1,6 @@
 // The sprite cursor: its kinds as animations of the cursor's sprite file, the system cursor shown exactly
 // outside the logical screen, and the sprite drawn at the live pointer in the back buffer.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "Input/ZelInputDriverWindowsMSG.h"
 #include "Input/ZelMouseCursor.h"
 #include "platform/win32/InputState.h"
+#include "platform/win32/WindowHandle.h"
 #include "shell/ZelPackMount.h"
 #include "support/CapturedLog.h"
 #include "support/TempDir.h"
@@ -63,6 +65,19 @@ class MouseCursorTest : public RenderDeviceTest {
     ASSERT_EQ(cursor_->Init(std::make_shared<CInputDriverWindowsMSG>(window_)), 0);
   }
 
+  // A window-mode device presenting into a window of w x h pixels: the pointer's window pixels are
+  // scaled to back-buffer pixels.
+  void CreateWindowedIn(int w, int h) {
+    CreateWindowed();
+    SDL_Window* sdl = plat::SdlWindowOf(window_);
+    ASSERT_NE(sdl, nullptr);
+    SDL_SetWindowSize(sdl, w, h);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(sdl, &ww, &wh);
+    ASSERT_EQ(ww, w);
+    ASSERT_EQ(wh, h);
+  }
+
   void CreateExtended() {
     SCREENSETTINGS s;
     s.mode = 1;
@@ -72,9 +87,18 @@ class MouseCursorTest : public RenderDeviceTest {
     s.aspectHeight = 1024;
     ASSERT_EQ(device_.Create(driver_, s), 0);
     SetUpFrame();
+    // A window manager makes the full-screen window cover the 1280x1024 screen; Xvfb has none, so the
+    // test sizes the window itself (the back buffer is the device's own and does not change).
+    SDL_Window* sdl = plat::SdlWindowOf(window_);
+    SDL_SetWindowFullscreen(sdl, 0);
+    SDL_SetWindowSize(sdl, 1280, 1024);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(sdl, &ww, &wh);
+    ASSERT_EQ(ww, 1280);
+    ASSERT_EQ(wh, 1024);
   }
 
-  // Moves the pointer to a back-buffer pixel, runs one pass and draws the cursor alone.
+  // Moves the pointer to a pixel of the window, runs one pass and draws the cursor alone.
   std::vector<uint32_t> PassAt(int x, int y) {
     live_.cursor = {x, y};
     cursor_->Update();
@@ -119,7 +143,7 @@ class MouseCursorTest : public RenderDeviceTest {
 };
 
 TEST_F(MouseCursorTest, KindsStartTheirAnimationsAndTheStackRestoresThem) {
-  CreateWindowed();
+  CreateWindowedIn(640, 480);
   WriteCursorFile();
   MakeCursor();
   ASSERT_EQ(cursor_->LoadCursorFile("system\\mouse.txt"), 0);
@@ -166,11 +190,15 @@ TEST_F(MouseCursorTest, TheSpritesCentreLandsOnThePointersPixelInWindowAndExtend
   WriteCursorFile();
   struct Case {
     bool extended;
-    int x, y;  // back-buffer pixel of the pointer
+    int wx, wy;  // the pointer in the window
+    int x, y;    // its back-buffer pixel
   };
+  // The window-mode back buffer is shown twice as large in a 1280x960 window; the extended screen's
+  // back buffer fills the 1280x1024 screen.
   const Case cases[] = {
-      {false, 100, 200}, {false, 0, 0},     {false, 639, 479}, {false, 320, 5},
-      {true, 420, 472},  {true, 320, 272},  {true, 959, 751},  {true, 330, 740},
+      {false, 201, 401, 100, 200}, {false, 0, 0, 0, 0},       {false, 1279, 959, 639, 479},
+      {false, 641, 10, 320, 5},    {true, 420, 472, 420, 472}, {true, 320, 272, 320, 272},
+      {true, 959, 751, 959, 751},  {true, 330, 740, 330, 740},
   };
   bool created = false, extendedNow = false;
   for (const Case& c : cases) {
@@ -179,7 +207,7 @@ TEST_F(MouseCursorTest, TheSpritesCentreLandsOnThePointersPixelInWindowAndExtend
       cursor_.reset();
       device_.Release();
       if (c.extended) CreateExtended();
-      else CreateWindowed();
+      else CreateWindowedIn(1280, 960);
       MakeCursor();
       ASSERT_EQ(cursor_->LoadCursorFile("system\\mouse.txt"), 0);
       cursor_->SetCursorKind(0);
@@ -189,7 +217,7 @@ TEST_F(MouseCursorTest, TheSpritesCentreLandsOnThePointersPixelInWindowAndExtend
     Viewport vp;
     device_.GetScreenViewport(vp);
     cursor_->SetHotspot(vp.left, vp.top);
-    auto px = PassAt(c.x, c.y);
+    auto px = PassAt(c.wx, c.wy);
     ASSERT_TRUE(cursor_->IsCursorDrawn());
     EXPECT_EQ(cursor_->GetX(), c.x - vp.left);
     EXPECT_EQ(At(px, c.x, c.y) | 0xFF000000u, kWhite);
@@ -240,7 +268,7 @@ TEST_F(MouseCursorTest, NothingIsDrawnOutsideTheLogicalScreenOrWithoutAKind) {
 }
 
 TEST_F(MouseCursorTest, SystemCursorShowsExactlyOutsideTheLogicalScreen) {
-  CreateWindowed();
+  CreateWindowedIn(640, 480);
   WriteCursorFile();
   MakeCursor();
   ASSERT_EQ(cursor_->LoadCursorFile("system\\mouse.txt"), 0);
@@ -270,7 +298,7 @@ TEST_F(MouseCursorTest, SystemCursorShowsExactlyOutsideTheLogicalScreen) {
 }
 
 TEST_F(MouseCursorTest, AMissingOrBadCursorFileIsLoggedAndTheSystemCursorStays) {
-  CreateWindowed();
+  CreateWindowedIn(640, 480);
   struct Case {
     const char* name;
     std::string text;  // empty: no file
@@ -302,7 +330,7 @@ TEST_F(MouseCursorTest, AMissingOrBadCursorFileIsLoggedAndTheSystemCursorStays) 
 
 // The demo's cursor, read from the packs beside the program: the arrow's tip on the pointer's pixel.
 TEST_F(MouseCursorTest, TheDemosCursorComesFromItsPacks) {
-  CreateWindowed();
+  CreateWindowedIn(640, 480);
   const std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::current_path(std::filesystem::path(ZEL_BINARY_DIR) / "second-edition");
   CPackFileManager::GetInstance().RemoveAll();
