@@ -1,5 +1,7 @@
 #include "GUI/ZelGUIRadioButton.h"
 
+#include "Graphic/ZelRenderDevice.h"
+
 namespace ZelSDK {
 
 bool ButtonListener::HitTest(GUIPoint pos) {
@@ -171,6 +173,32 @@ void CGUIRadioButton::OnItemEvent(int index, int event) {
       return;
   }
   Fire(event);
+}
+
+// --- item picture
+
+int RadioButtonItemImage::Setup(const std::string& pictureName, const Rect& normal, const Rect& hover,
+                                const Rect& checked) {
+  m_normal = normal;
+  m_hoverRect = hover;
+  m_checked = checked;
+  m_hover = false;
+  m_alpha = 255;
+  m_hit = Rect{0, 0, 0, 0};
+  return m_image.Load(pictureName) == 0 ? 0 : 1;
+}
+
+bool RadioButtonItemImage::HitTest(GUIPoint pos, bool checked) {
+  if (m_hit.right - m_hit.left == 0 || m_hit.bottom - m_hit.top == 0) {
+    const Rect& r = CurrentRect(checked);
+    return PointInRect(pos.x, pos.y, Rect{0, 0, r.right - r.left, r.bottom - r.top});
+  }
+  return PointInRect(pos.x, pos.y, m_hit);
+}
+
+void RadioButtonItemImage::Draw(GUIPoint pos, CRenderDevice* device, bool checked) {
+  if (!device) return;
+  device->DrawTexture(Vector2{float(pos.x), float(pos.y)}, m_image, CurrentRect(checked), Vector2{0, 0}, m_alpha);
 }
 
 }  // namespace ZelSDK

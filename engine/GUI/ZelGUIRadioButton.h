@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "GUI/ZelGUIButton.h"
+#include "Graphic/ZelTextuerImage.h"
+#include "Graphic/ZelVideoCardDriver.h"
 
 namespace ZelSDK {
 
@@ -138,5 +140,41 @@ class CGUIRadioButton : public CGUIControl {
 
 // The group delegate whose handlers all do nothing.
 class DefaultRadioListener : public CGUIRadioButton::Listener {};
+
+// An item drawn from one picture: a rectangle of it for each look (normal, hovered, checked; checked
+// wins over hovered), placed with its top-left corner at the item. The item is hit inside the shown
+// rectangle's size, or inside a hit rectangle of its own (relative to the item) when one is set.
+class RadioButtonItemImage : public RadioButtonItemListener {
+ public:
+  // Stores the three rectangles, clears the hover and the hit rectangle, full alpha, and loads the
+  // picture: 0 success, 1 the picture could not be loaded (logged; the item then draws nothing).
+  int Setup(const std::string& pictureName, const Rect& normal, const Rect& hover, const Rect& checked);
+  void SetAlpha(uint8_t alpha) { m_alpha = alpha; }
+  // A rectangle with no width or no height means none: the shown rectangle's size is hit.
+  void SetHitRect(const Rect& hit) { m_hit = hit; }
+
+  bool HitTest(GUIPoint pos, bool checked) override;
+  void OnEnter(bool) override { m_hover = true; }
+  void OnLeave(bool) override { m_hover = false; }
+  void Draw(GUIPoint pos, CRenderDevice* device, bool checked) override;
+
+  // The rectangle shown for the state.
+  const Rect& CurrentRect(bool checked) const { return checked ? m_checked : m_hover ? m_hoverRect : m_normal; }
+  bool IsHover() const { return m_hover; }
+  const CTextuerImage& GetImage() const { return m_image; }
+
+  static bool PointInRect(int x, int y, const Rect& rect) {
+    return rect.left <= x && x < rect.right && rect.top <= y && y < rect.bottom;
+  }
+
+ private:
+  CTextuerImage m_image;
+  Rect m_normal{0, 0, 0, 0};
+  Rect m_checked{0, 0, 0, 0};
+  Rect m_hoverRect{0, 0, 0, 0};
+  uint8_t m_alpha = 255;
+  bool m_hover = false;
+  Rect m_hit{0, 0, 0, 0};
+};
 
 }  // namespace ZelSDK

@@ -25,7 +25,8 @@ class CTextuerFontChar : public CTextuerBase {
   CTextuerFontChar() = default;
   CTextuerFontChar(const CTextuerFontChar& other) = default;
   CTextuerFontChar& operator=(const CTextuerFontChar& other) = default;
-  ~CTextuerFontChar() override = default;
+  // Leaves the device-resource set before its members go, so that a walk never sees it half destroyed.
+  ~CTextuerFontChar() override { LeaveDeviceResourceSet(); }
 
   // Drops the texture; the font and the code stay so that a device reset can make it again.
   void OnDeviceLost() override;

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sysinfo/SystemInfo.h"
 #include "platform/win32/Window.h"
 #include "platform/win32/WindowHandle.h"
 
@@ -725,7 +726,22 @@ class Device9 final : public IDirect3DDevice9 {
     sh_->rgb565 = info_.rgb565;
     SDL_GL_MakeCurrent(sdl, ctx);
     if (!BuildGl()) return D3DERR_NOTAVAILABLE;
+    DescribeAdapter();
     return ApplyPresentParameters(pp);
+  }
+
+  // Tells the system report what this device's context runs on (its own probe is only the fallback).
+  void DescribeAdapter() {
+    auto text = [](GLenum name) {
+      const GLubyte* s = glGetString(name);
+      return s ? std::string(reinterpret_cast<const char*>(s)) : std::string();
+    };
+    DisplayAdapterInfo adapter{text(GL_RENDERER), text(GL_VENDOR), text(GL_VERSION), std::nullopt};
+    GlInfo query;
+    ReadRendererQuery(query);
+    const uint64_t memory = query.videoMemoryBytes > 0 ? query.videoMemoryBytes : info_.videoMemoryBytes;
+    if (memory > 0) adapter.memoryMegabytes = static_cast<uint32_t>(memory >> 20);
+    SetDisplayAdapters({adapter});
   }
 
   ULONG AddRef() override { return ++refs_; }
