@@ -339,7 +339,7 @@ void CGameApplication::DrawFrame() {
   device.SetCamera(m_camera);
   m_sceneManager.Draw(&device);
   if (ZelSDK::Edition().hasNoticeBanner) m_banner.Draw(device);
-  m_mouse.Draw(device);
+  m_mouse.Draw(&device);
   device.Flip();
   ++m_framesDrawn;
 }

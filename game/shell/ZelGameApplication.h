@@ -99,7 +99,7 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   CStoryProgress& GetStoryProgress() { return m_storyProgress; }
   CSaveDataIndex& GetSaveIndex() { return m_saveIndex; }
   ZelSDK::CKeyboard& GetKeyboard() { return m_keyboard; }
-  CGameMouseCursor& GetMouse() { return m_mouse; }
+  ZelSDK::CMouseCursor& GetMouse() { return m_mouse; }
   ZelSDK::CImeDriverWindows& GetImeDriver() { return m_imeDriver; }
   ZelSDK::CMixerVolume& GetMixerVolume() { return m_mixerVolume; }
   CTexturePreloader& GetTexturePreloader() { return m_texturePreloader; }
@@ -148,7 +148,7 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   // Members in construction order; destroyed in the reverse order, so the render device goes last.
   RenderDeviceHolder m_renderDevice;
   ZelSDK::CWindow m_window;
-  CGameMouseCursor m_mouse;
+  ZelSDK::CMouseCursor m_mouse;
   ZelSDK::CKeyboard m_keyboard;
   ZelSDK::CFrameTimer m_frameTimer;
   ZelSDK::CCamera m_camera;

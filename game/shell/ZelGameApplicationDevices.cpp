@@ -11,16 +11,6 @@
 
 namespace ZelGame {
 
-int CGameMouseCursor::LoadCursorFile(const std::string& path) {
-  ClearCursorStack();
-  return m_sprite.Load(path);
-}
-
-void CGameMouseCursor::Draw(ZelSDK::CRenderDevice& device) {
-  if (!IsCursorDrawn() || !m_sprite.IsLoaded()) return;
-  device.DrawSpriteScreen({static_cast<float>(GetX()), static_cast<float>(GetY())}, m_sprite.GetSprite(), 255);
-}
-
 namespace {
 
 std::shared_ptr<ZelSDK::ISurfaceBuffer> BackBufferSurface(ZelSDK::CRenderDevice& device) {
