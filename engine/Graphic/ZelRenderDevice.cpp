@@ -79,6 +79,14 @@ Vector2 OnCanvas(IVideoCardDriver& d, const Vector2& pos) {
   return {pos.x + float(vp.left), pos.y + float(vp.top)};
 }
 
+// Draws the texture's rectangle as a quad in the world the device has set up, in white at that alpha; 1
+// when there is no texture.
+int DrawWhiteQuad3D(CRenderDevice& device, ITextuerBuffer* texture, const Rect& src, const Vector3& hot,
+                    uint8_t alpha) {
+  const Color c = WhiteWithAlpha(alpha);
+  return device.DrawTextureQuad3D(texture, src, hot, c, c, c, c);
+}
+
 // Clears the back buffer to black and sets the viewport to the canvas, as after a (new) screen mode.
 void ClearToScreenViewport(IVideoCardDriver& d, const CRenderDevice& device) {
   d.ClearTarget(Color{0, 0, 0, 0}, nullptr, 0);
@@ -389,8 +397,7 @@ int CRenderDevice::DrawTexture3D(const Vector3& pos, const CTextuerBase& image, 
   if (!texture || !m_pDriver) return 1;
   BeginWorld(pos);
   MultiplyWorld(m_world);
-  const Color c = WhiteWithAlpha(alpha);
-  return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
+  return DrawWhiteQuad3D(*this, texture, src, hot, alpha);
 }
 
 int CRenderDevice::DrawTexture3DScale(const Vector3& pos, const CTextuerBase& image, const Rect& src,
@@ -401,9 +408,7 @@ int CRenderDevice::DrawTexture3DScale(const Vector3& pos, const CTextuerBase& im
   BeginWorld(pos);
   MultiplyWorld(s);
   MultiplyWorld(m_world);
-  if (!texture) return 1;
-  const Color c = WhiteWithAlpha(alpha);
-  return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
+  return DrawWhiteQuad3D(*this, texture, src, hot, alpha);
 }
 
 int CRenderDevice::DrawTexture3DRotate(const Vector3& pos, const CTextuerBase& image, const Rect& src, float angle,
@@ -413,9 +418,7 @@ int CRenderDevice::DrawTexture3DRotate(const Vector3& pos, const CTextuerBase& i
   BeginWorld(pos);
   MultiplyWorld(ScaleRotation(axis, angle));
   MultiplyWorld(m_world);
-  if (!texture) return 1;
-  const Color c = WhiteWithAlpha(alpha);
-  return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
+  return DrawWhiteQuad3D(*this, texture, src, hot, alpha);
 }
 
 int CRenderDevice::DrawTexture3DRotateScale(const Vector3& pos, const CTextuerBase& image, const Rect& src,
@@ -428,9 +431,7 @@ int CRenderDevice::DrawTexture3DRotateScale(const Vector3& pos, const CTextuerBa
   MultiplyWorld(ScaleRotation(axis, angle));
   MultiplyWorld(s);
   MultiplyWorld(m_world);
-  if (!texture) return 1;
-  const Color c = WhiteWithAlpha(alpha);
-  return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
+  return DrawWhiteQuad3D(*this, texture, src, hot, alpha);
 }
 
 int CRenderDevice::DrawTexture3DTransform(const Vector3& pos, const CTextuerBase& image, const Rect& src,
@@ -449,9 +450,7 @@ int CRenderDevice::DrawTexture3DTransform(const Vector3& pos, const CTextuerBase
   MultiplyWorld(rz);
   MultiplyWorld(s);
   MultiplyWorld(m_world);
-  if (!texture) return 1;
-  const Color c = WhiteWithAlpha(alpha);
-  return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
+  return DrawWhiteQuad3D(*this, texture, src, hot, alpha);
 }
 
 int CRenderDevice::DrawTextureQuad3D(ITextuerBuffer* texture, const Rect& src, const Vector3& hot, const Color& c0,
