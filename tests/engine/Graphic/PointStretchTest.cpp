@@ -94,10 +94,7 @@ void EveryPairMatchesTheRulesBody() {
   }
 }
 TEST(PointStretch, EveryPairMatchesTheRules) {
-  EveryPairMatchesTheRulesBody();
-  blit::UseBaselineKernelsOnly(true);
-  EveryPairMatchesTheRulesBody();
-  blit::UseBaselineKernelsOnly(false);
+  test::WithEveryKernelSet(EveryPairMatchesTheRulesBody);
 }
 
 // The destination rectangle keeps its mapping where it reaches outside its surface; a source rectangle

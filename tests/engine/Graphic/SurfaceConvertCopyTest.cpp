@@ -155,10 +155,7 @@ void EveryPairMatchesTheRulesOnRandomPixelsBody() {
   }
 }
 TEST(SurfaceConvertCopy, EveryPairMatchesTheRulesOnRandomPixels) {
-  EveryPairMatchesTheRulesOnRandomPixelsBody();
-  blit::UseBaselineKernelsOnly(true);
-  EveryPairMatchesTheRulesOnRandomPixelsBody();
-  blit::UseBaselineKernelsOnly(false);
+  test::WithEveryKernelSet(EveryPairMatchesTheRulesOnRandomPixelsBody);
 }
 
 TEST(SurfaceConvertCopy, BottomUpSourceStaysUpright) {
