@@ -14,6 +14,7 @@
 #include "Graphic/Blit/ZelSurfaceConvertCopy.h"
 #include "Graphic/Blit/ZelSurfaceStretchCopy.h"
 #include "Graphic/ZelSurfaceBufferMemory.h"
+#include "support/RatioReporter.h"
 
 using namespace ZelSDK;
 
@@ -112,29 +113,20 @@ void BM_Thumbnail(benchmark::State& state) {
 }
 
 // Console output as usual, then each kernel's time over the memcpy of its bytes.
-class RatioReporter : public benchmark::ConsoleReporter {
+class MemoryRatioReporter : public zelbench::RatioReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\nkernel time / memcpy of the bytes it must move (1.00 = at the memory limit):\n");
     for (const Case& c : kCases) {
       const std::string k = std::string("copy/") + c.name;
       const std::string m = "memcpy/" + std::to_string(BoundBytes(c.src, c.dst, kSide, kSide));
-      if (times_.count(k) && times_.count(m)) std::printf("  %-28s %6.2f\n", c.name, times_[k] / times_[m]);
+      if (const auto r = Ratio(k, m)) std::printf("  %-28s %6.2f\n", c.name, *r);
     }
     const std::string k = "box/X8R8G8B8 640x480->R8G8B8 84x63", m = "memcpy/" + std::to_string(640 * 480 * 4);
-    if (times_.count(k) && times_.count(m)) {
-      std::printf("  %-28s %6.2f  (against one read of the 640x480 screen)\n", "box 640x480->84x63",
-                  times_[k] / times_[m]);
-    }
+    if (const auto r = Ratio(k, m))
+      std::printf("  %-28s %6.2f  (against one read of the 640x480 screen)\n", "box 640x480->84x63", *r);
   }
-
- private:
-  std::map<std::string, double> times_;
 };
 
 }  // namespace
@@ -151,7 +143,7 @@ int main(int argc, char** argv) {
   }
   benchmark::RegisterBenchmark("box/X8R8G8B8 640x480->R8G8B8 84x63", BM_Thumbnail)->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  MemoryRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -14,6 +14,7 @@
 #include "Graphic/Blit/ZelSurfaceConvertCopy.h"
 #include "Graphic/ImageFile/ZelImageFileFactory.h"
 #include "Graphic/ZelSurfaceBufferMemory.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -144,21 +145,11 @@ BENCHMARK(LibpngSimplifiedBgra)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)
 BENCHMARK(EngineDecode)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineLoadToA8R8G8B8)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration so main can print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zelbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nratios (time / libpng's decode of the same bytes):\n");
   for (int i = 0; i < 3; ++i) {

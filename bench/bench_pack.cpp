@@ -19,6 +19,7 @@
 #include "Auxiliary/FileIO/ZelFileRead.h"
 #include "Auxiliary/FileIO/ZelPackFile.h"
 #include "Auxiliary/ZelWarningLog.h"
+#include "support/RatioReporter.h"
 #include "tools/ZelPackWriter.h"
 
 namespace {
@@ -139,25 +140,14 @@ void BM_HashMapLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_HashMapLookup)->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual and keeps their times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zelbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto ratio = [&](const char* a, const char* b) {
-    if (!reporter.times.count(a) || !reporter.times.count(b) || reporter.times[b] <= 0) return;
-    std::printf("%-22s / %-18s = %.2f\n", a, b, reporter.times[a] / reporter.times[b]);
+    if (const auto r = reporter.Ratio(a, b)) std::printf("%-22s / %-18s = %.2f\n", a, b, *r);
   };
   ratio("BM_PackMemberRead", "BM_RawInflate");
   ratio("BM_OpenMembersByName", "BM_FopenPackFile");

@@ -30,6 +30,7 @@
 #include "Graphic/ZelTextuerImage.h"
 #include "platform/d3d9/D3D9.h"
 #include "platform/win32/Window.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -178,33 +179,14 @@ void BM_LibpngDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_LibpngDecode)->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual and keeps their times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime() * Scale(run.time_unit);
-    ConsoleReporter::ReportRuns(runs);
-  }
-  static double Scale(benchmark::TimeUnit unit) {  // to nanoseconds
-    switch (unit) {
-      case benchmark::kMillisecond: return 1e6;
-      case benchmark::kMicrosecond: return 1e3;
-      case benchmark::kSecond: return 1e9;
-      default: return 1;
-    }
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zelbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto ratio = [&](const char* a, const char* b) {
-    if (!reporter.times.count(a) || !reporter.times.count(b) || reporter.times[b] <= 0) return;
-    std::printf("%-16s / %-16s = %.3g\n", a, b, reporter.times[a] / reporter.times[b]);
+    if (const auto r = reporter.Ratio(a, b)) std::printf("%-16s / %-16s = %.3g\n", a, b, *r);
   };
   ratio("BM_ColdLoad", "BM_LibpngDecode");
   ratio("BM_CacheHit", "BM_LibpngDecode");

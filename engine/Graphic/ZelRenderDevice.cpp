@@ -67,6 +67,54 @@ Matrix ScaleRotation(const Vector3& axis, float angle) {
   return r;
 }
 
+Matrix Scaling(float x, float y, float z) {
+  Matrix s;
+  plat::D3DXMatrixScaling(&s, x, y, z);
+  return s;
+}
+
+// A screen-space position moved onto the canvas (the driver's viewport).
+Vector2 OnCanvas(IVideoCardDriver& d, const Vector2& pos) {
+  const Viewport& vp = d.GetViewport();
+  return {pos.x + float(vp.left), pos.y + float(vp.top)};
+}
+
+// Draws the texture's rectangle as a quad in the world the device has set up, in white at that alpha; 1
+// when there is no texture.
+int DrawWhiteQuad3D(CRenderDevice& device, ITextuerBuffer* texture, const Rect& src, const Vector3& hot,
+                    uint8_t alpha) {
+  const Color c = WhiteWithAlpha(alpha);
+  return device.DrawTextureQuad3D(texture, src, hot, c, c, c, c);
+}
+
+// Clears the back buffer to black and sets the viewport to the canvas, as after a (new) screen mode.
+void ClearToScreenViewport(IVideoCardDriver& d, const CRenderDevice& device) {
+  d.ClearTarget(Color{0, 0, 0, 0}, nullptr, 0);
+  Viewport vp;
+  device.GetScreenViewport(vp);
+  d.SetViewport(vp);
+}
+
+// Draws a quad of four vertices as a strip with the texture (or none); lighting is off for the draw and
+// restored after it.
+int DrawUnlitQuad(IVideoCardDriver& d, ITextuerBuffer* texture, int format, const void* quad, int vertexSize) {
+  const bool lighting = d.IsLighting();
+  d.SetTexture(0, texture);
+  d.SetVertexFormat(format);
+  d.SetLighting(false);
+  const int r = d.DrawPrimitiveUP(quad, kTriangleStrip, 2, vertexSize);
+  d.SetLighting(lighting);
+  return r;
+}
+
+// Draws a triangle list with the sprite's picture (or none).
+int DrawSpriteTriangles(IVideoCardDriver& d, const SPRITEDRAW& sprite, int format, const void* vertices,
+                        int triangles, int vertexSize) {
+  d.SetTexture(0, sprite.file ? sprite.file->picture.GetTextuerBuffer().get() : nullptr);
+  d.SetVertexFormat(format);
+  return d.DrawPrimitiveUP(vertices, kTriangleList, triangles, vertexSize);
+}
+
 bool IsLeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 }  // namespace
 
@@ -118,10 +166,7 @@ int CRenderDevice::Create(const std::shared_ptr<IVideoCardDriver>& driver, const
   ModelFileParserFactory() = std::make_shared<CModelFileParserFactory>();
   SceneRenderFileFactory() = std::make_shared<CSceneRenderFileFactory>();
   SetDefaultRenderStates();
-  m_pDriver->ClearTarget(Color{0, 0, 0, 0}, nullptr, 0);
-  Viewport vp;
-  GetScreenViewport(vp);
-  m_pDriver->SetViewport(vp);
+  ClearToScreenViewport(*m_pDriver, *this);
   plat::D3DXMatrixIdentity(&m_world);
   return 0;
 }
@@ -154,10 +199,7 @@ int CRenderDevice::ChangeScreenMode(int mode) {
   CDeviceResource::NotifyDeviceReset();
   SetDefaultRenderStates();
   m_settings.mode = mode;
-  m_pDriver->ClearTarget(Color{0, 0, 0, 0}, nullptr, 0);
-  Viewport vp;
-  GetScreenViewport(vp);
-  m_pDriver->SetViewport(vp);
+  ClearToScreenViewport(*m_pDriver, *this);
   return 0;
 }
 
@@ -301,19 +343,16 @@ int CRenderDevice::DrawTexture(const Vector2& pos, const CTextuerBase& image, co
                                uint8_t alpha) {
   ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!texture || !m_pDriver) return 1;
-  const Viewport& vp = m_pDriver->GetViewport();
   const Color c = WhiteWithAlpha(alpha);
-  return m_pDriver->DrawTexture2D({pos.x + float(vp.left), pos.y + float(vp.top)}, texture, src, hot, c, c, c, c);
+  return m_pDriver->DrawTexture2D(OnCanvas(*m_pDriver, pos), texture, src, hot, c, c, c, c);
 }
 
 int CRenderDevice::DrawTextureScale(const Vector2& pos, const CTextuerBase& image, const Rect& src,
                                     const Vector2& scale, const Vector2& hot, uint8_t alpha) {
   ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!texture || !m_pDriver) return 1;
-  const Viewport& vp = m_pDriver->GetViewport();
   const Color c = WhiteWithAlpha(alpha);
-  return m_pDriver->DrawTexture2DScale({pos.x + float(vp.left), pos.y + float(vp.top)}, texture, src, scale, hot, c,
-                                       c, c, c);
+  return m_pDriver->DrawTexture2DScale(OnCanvas(*m_pDriver, pos), texture, src, scale, hot, c, c, c, c);
 }
 
 int CRenderDevice::DrawTextureScaleRotate(const Vector2& pos, const CTextuerBase& image, const Rect& src,
@@ -321,10 +360,9 @@ int CRenderDevice::DrawTextureScaleRotate(const Vector2& pos, const CTextuerBase
                                           const Vector2& hot, uint8_t alpha) {
   ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!texture || !m_pDriver) return 1;
-  const Viewport& vp = m_pDriver->GetViewport();
   const Color c = WhiteWithAlpha(alpha);
-  return m_pDriver->DrawTexture2DScaleRotate({pos.x + float(vp.left), pos.y + float(vp.top)}, texture, src, scale,
-                                             angle, axis, hot, c, c, c, c);
+  return m_pDriver->DrawTexture2DScaleRotate(OnCanvas(*m_pDriver, pos), texture, src, scale, angle, axis, hot, c, c,
+                                             c, c);
 }
 
 int CRenderDevice::FillRect(const Vector2& pos, const Vector2& size, const Color& c0, const Color& c1,
@@ -359,22 +397,18 @@ int CRenderDevice::DrawTexture3D(const Vector3& pos, const CTextuerBase& image, 
   if (!texture || !m_pDriver) return 1;
   BeginWorld(pos);
   MultiplyWorld(m_world);
-  const Color c = WhiteWithAlpha(alpha);
-  return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
+  return DrawWhiteQuad3D(*this, texture, src, hot, alpha);
 }
 
 int CRenderDevice::DrawTexture3DScale(const Vector3& pos, const CTextuerBase& image, const Rect& src,
                                       const Vector2& scale, const Vector3& hot, uint8_t alpha) {
   ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!m_pDriver) return 1;
-  Matrix s;
-  plat::D3DXMatrixScaling(&s, scale.x, scale.y, 0.0f);
+  const Matrix s = Scaling(scale.x, scale.y, 0.0f);
   BeginWorld(pos);
   MultiplyWorld(s);
   MultiplyWorld(m_world);
-  if (!texture) return 1;
-  const Color c = WhiteWithAlpha(alpha);
-  return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
+  return DrawWhiteQuad3D(*this, texture, src, hot, alpha);
 }
 
 int CRenderDevice::DrawTexture3DRotate(const Vector3& pos, const CTextuerBase& image, const Rect& src, float angle,
@@ -384,9 +418,7 @@ int CRenderDevice::DrawTexture3DRotate(const Vector3& pos, const CTextuerBase& i
   BeginWorld(pos);
   MultiplyWorld(ScaleRotation(axis, angle));
   MultiplyWorld(m_world);
-  if (!texture) return 1;
-  const Color c = WhiteWithAlpha(alpha);
-  return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
+  return DrawWhiteQuad3D(*this, texture, src, hot, alpha);
 }
 
 int CRenderDevice::DrawTexture3DRotateScale(const Vector3& pos, const CTextuerBase& image, const Rect& src,
@@ -394,15 +426,12 @@ int CRenderDevice::DrawTexture3DRotateScale(const Vector3& pos, const CTextuerBa
                                             const Vector3& hot, uint8_t alpha) {
   ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!m_pDriver) return 1;
-  Matrix s;
-  plat::D3DXMatrixScaling(&s, scale.x, scale.y, 0.0f);
+  const Matrix s = Scaling(scale.x, scale.y, 0.0f);
   BeginWorld(pos);
   MultiplyWorld(ScaleRotation(axis, angle));
   MultiplyWorld(s);
   MultiplyWorld(m_world);
-  if (!texture) return 1;
-  const Color c = WhiteWithAlpha(alpha);
-  return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
+  return DrawWhiteQuad3D(*this, texture, src, hot, alpha);
 }
 
 int CRenderDevice::DrawTexture3DTransform(const Vector3& pos, const CTextuerBase& image, const Rect& src,
@@ -410,8 +439,8 @@ int CRenderDevice::DrawTexture3DTransform(const Vector3& pos, const CTextuerBase
                                           const Vector3& hot, uint8_t alpha) {
   ITextuerBuffer* texture = image.GetTextuerBuffer().get();
   if (!m_pDriver) return 1;
-  Matrix s, rx, ry, rz;
-  plat::D3DXMatrixScaling(&s, scale.x, scale.y, 0.0f);
+  const Matrix s = Scaling(scale.x, scale.y, 0.0f);
+  Matrix rx, ry, rz;
   plat::D3DXMatrixRotationX(&rx, angleX);
   plat::D3DXMatrixRotationY(&ry, angleY);
   plat::D3DXMatrixRotationZ(&rz, angleZ);
@@ -421,9 +450,7 @@ int CRenderDevice::DrawTexture3DTransform(const Vector3& pos, const CTextuerBase
   MultiplyWorld(rz);
   MultiplyWorld(s);
   MultiplyWorld(m_world);
-  if (!texture) return 1;
-  const Color c = WhiteWithAlpha(alpha);
-  return DrawTextureQuad3D(texture, src, hot, c, c, c, c);
+  return DrawWhiteQuad3D(*this, texture, src, hot, alpha);
 }
 
 int CRenderDevice::DrawTextureQuad3D(ITextuerBuffer* texture, const Rect& src, const Vector3& hot, const Color& c0,
@@ -441,21 +468,14 @@ int CRenderDevice::DrawTextureQuad3D(ITextuerBuffer* texture, const Rect& src, c
       {-hot.x, -(h - hot.y), -hot.z, c2.Word(), u0, v1},
       {w - hot.x, -(h - hot.y), -hot.z, c3.Word(), u1, v1},
   };
-  const bool lighting = m_pDriver->IsLighting();
-  m_pDriver->SetTexture(0, texture);
-  m_pDriver->SetVertexFormat(kFormatTex3D);
-  m_pDriver->SetLighting(false);
-  const int r = m_pDriver->DrawPrimitiveUP(quad, kTriangleStrip, 2, sizeof(VertexTex3D));
-  m_pDriver->SetLighting(lighting);
-  return r;
+  return DrawUnlitQuad(*m_pDriver, texture, kFormatTex3D, quad, sizeof(VertexTex3D));
 }
 
 int CRenderDevice::FillRect3D(const Vector3& pos, const Vector2& size, const Vector2& scale, float angle,
                               const Vector3& axis, const Vector3& hot, const Color& c0, const Color& c1,
                               const Color& c2, const Color& c3) {
   if (!m_pDriver) return 1;
-  Matrix s;
-  plat::D3DXMatrixScaling(&s, scale.x, scale.y, 0.0f);
+  const Matrix s = Scaling(scale.x, scale.y, 0.0f);
   BeginWorld(pos);
   MultiplyWorld(ScaleRotation(axis, angle));
   MultiplyWorld(s);
@@ -467,13 +487,7 @@ int CRenderDevice::FillRect3D(const Vector3& pos, const Vector2& size, const Vec
       {-hot.x, -(h - hot.y), -hot.z, c2.Word()},
       {w - hot.x, -(h - hot.y), -hot.z, c3.Word()},
   };
-  const bool lighting = m_pDriver->IsLighting();
-  m_pDriver->SetTexture(0, nullptr);
-  m_pDriver->SetVertexFormat(kFormatColour3D);
-  m_pDriver->SetLighting(false);
-  const int r = m_pDriver->DrawPrimitiveUP(quad, kTriangleStrip, 2, sizeof(VertexColour3D));
-  m_pDriver->SetLighting(lighting);
-  return r;
+  return DrawUnlitQuad(*m_pDriver, nullptr, kFormatColour3D, quad, sizeof(VertexColour3D));
 }
 
 // --- sprites ----------------------------------------------------------------------------------------------
@@ -482,9 +496,8 @@ int CRenderDevice::DrawSprite3D(const SPRITEDRAW& sprite, uint8_t alpha) {
   if (!sprite.vertices || sprite.vertices->size() < 3) return 0;
   std::vector<SPRITEVERTEX> copy(*sprite.vertices);
   for (SPRITEVERTEX& v : copy) v.color = (v.color & 0x00FFFFFFu) | uint32_t(alpha) << 24;
-  m_pDriver->SetTexture(0, sprite.file ? sprite.file->picture.GetTextuerBuffer().get() : nullptr);
-  m_pDriver->SetVertexFormat(kFormatTex3D);
-  return m_pDriver->DrawPrimitiveUP(copy.data(), kTriangleList, int(copy.size() / 3), sizeof(SPRITEVERTEX));
+  return DrawSpriteTriangles(*m_pDriver, sprite, kFormatTex3D, copy.data(), int(copy.size() / 3),
+                             sizeof(SPRITEVERTEX));
 }
 
 int CRenderDevice::DrawSprite(const Vector3& pos, const SPRITEDRAW& sprite, uint8_t alpha) {
@@ -497,8 +510,7 @@ int CRenderDevice::DrawSprite(const Vector3& pos, const SPRITEDRAW& sprite, uint
 int CRenderDevice::DrawSpriteScale(const Vector3& pos, const SPRITEDRAW& sprite, const Vector2& scale,
                                    uint8_t alpha) {
   if (!m_pDriver) return 1;
-  Matrix s;
-  plat::D3DXMatrixScaling(&s, scale.x, scale.y, 1.0f);
+  const Matrix s = Scaling(scale.x, scale.y, 1.0f);
   BeginWorld(pos);
   MultiplyWorld(s);
   MultiplyWorld(m_world);
@@ -508,8 +520,7 @@ int CRenderDevice::DrawSpriteScale(const Vector3& pos, const SPRITEDRAW& sprite,
 int CRenderDevice::DrawSpriteRotateScale(const Vector3& pos, const SPRITEDRAW& sprite, const Vector2& scale,
                                          float angle, const Vector3& axis, uint8_t alpha) {
   if (!m_pDriver) return 1;
-  Matrix s;
-  plat::D3DXMatrixScaling(&s, scale.x, scale.y, 1.0f);
+  const Matrix s = Scaling(scale.x, scale.y, 1.0f);
   BeginWorld(pos);
   MultiplyWorld(ScaleRotation(axis, angle));
   MultiplyWorld(s);
@@ -531,9 +542,7 @@ int CRenderDevice::DrawSpriteScreen(const Vector2& pos, const SPRITEDRAW& sprite
     out[i] = {v.x + pos.x + float(vp.left) - 0.5f, pos.y - v.y + float(vp.top) - 0.5f, 0.0f, 1.0f,
               (v.color & 0x00FFFFFFu) | a << 24, v.u, v.v};
   }
-  m_pDriver->SetTexture(0, sprite.file ? sprite.file->picture.GetTextuerBuffer().get() : nullptr);
-  m_pDriver->SetVertexFormat(kFormatTransformedTex);
-  return m_pDriver->DrawPrimitiveUP(out, kTriangleList, 2, sizeof(VertexTransformedTex));
+  return DrawSpriteTriangles(*m_pDriver, sprite, kFormatTransformedTex, out, 2, sizeof(VertexTransformedTex));
 }
 
 // --- text -------------------------------------------------------------------------------------------------

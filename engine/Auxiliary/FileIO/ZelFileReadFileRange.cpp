@@ -1,7 +1,5 @@
 #include "Auxiliary/FileIO/ZelFileReadFileRange.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "Auxiliary/FileIO/ZelHostPath.h"
@@ -14,17 +12,11 @@ CFileReadFileRange::~CFileReadFileRange() { Close(); }
 int CFileReadFileRange::Open(const std::string& path, int offset, int size) {
   Close();
   if (offset < 0 || size < 0) return 1;
-  std::string host;
-  if (!HostPathOf(path, host)) return 1;
-  file_ = std::fopen(host.c_str(), "rb");
+  long long fileSize = 0;
+  file_ = OpenHostFileForRead(path, fileSize);
   if (!file_) return 1;
-  struct stat st;
-  if (fstat(fileno(file_), &st) != 0 || !S_ISREG(st.st_mode)) {
-    Close();
-    return 1;
-  }
   long long end = static_cast<long long>(offset) + size;
-  if (st.st_size < end)
+  if (fileSize < end)
     WarningLog(SourceLocation(".\\Auxiliary\\FileIO\\ZelFileReadFileRange", 58), 0,
                "指定されたファイルサイズが不正です %d-%lld", offset, end);
   offset_ = offset;
@@ -35,14 +27,8 @@ int CFileReadFileRange::Open(const std::string& path, int offset, int size) {
 }
 
 int CFileReadFileRange::Read(void* buffer, int count) {
-  if (!file_) return 0;
-  long long available = static_cast<long long>(size_) - position_;
-  if (count > available) count = static_cast<int>(available);
-  if (count <= 0) return 0;
   // Past the file's real end fewer bytes arrive; only those are counted.
-  size_t got = std::fread(buffer, 1, static_cast<size_t>(count), file_);
-  position_ += static_cast<int>(got);
-  return static_cast<int>(got);
+  return ReadWithinWindow(file_, buffer, count, size_, position_);
 }
 
 int CFileReadFileRange::Seek(int offset, int origin) {

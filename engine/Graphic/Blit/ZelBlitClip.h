@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Graphic/Blit/ZelBlitKernels.h"
+#include "Graphic/Blit/ZelPixelTraits.h"
 #include "Graphic/ZelSurfaceBuffer.h"
 #include "platform/win32/Types.h"
 
@@ -118,5 +119,38 @@ class LockedPair {
   std::shared_ptr<ISurfaceBufferInfo> dstInfo_, srcInfo_;
   bool dstLocked_ = false, srcLocked_ = false;
 };
+
+// What every dispatcher starts with: both surfaces locked and both rectangles settled. Drawable() is false
+// when a lock failed or a rectangle is empty; then nothing is drawn.
+struct SettledPair {
+  SettledPair(ISurfaceBuffer& dst, const plat::RECT* dstRect, ISurfaceBuffer& src, const plat::RECT* srcRect)
+      : locked(dst, src) {
+    if (!locked.ok()) return;
+    d = Settle(dstRect, locked.dst());
+    s = Settle(srcRect, locked.src());
+  }
+  bool Drawable() const { return locked.ok() && !d.Empty() && !s.Empty(); }
+
+  LockedPair locked;
+  Rect64 d{}, s{};
+};
+
+// The palette a source of that format draws with (null for a format without one). False when a paletted
+// source has none: then nothing is drawn.
+inline bool SourcePalette(int srcFormat, const ISurfaceBufferInfo& src, const uint8_t*& palette) {
+  palette = nullptr;
+  if (!IsPaletted(srcFormat)) return true;
+  palette = src.GetPalette();
+  return palette != nullptr;
+}
+
+// Runs a stretch kernel (none: nothing is drawn) over what clipping leaves of the settled rectangles.
+inline void RunStretch(StretchKernel kernel, const SettledPair& pair, const uint8_t* palette) {
+  StretchArgs args{};
+  if (kernel && ClipStretch(pair.d, pair.locked.dst(), pair.s, pair.locked.src(), args)) {
+    args.palette = palette;
+    kernel(pair.locked.dst(), pair.locked.src(), args);
+  }
+}
 
 }  // namespace ZelSDK::blit

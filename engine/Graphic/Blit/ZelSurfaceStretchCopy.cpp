@@ -19,29 +19,18 @@ int SurfaceStretchCopy(ISurfaceBuffer* dst, const plat::RECT* dstRect, ISurfaceB
                        const plat::RECT* srcRect) {
   if (!dst) return 1;
   if (!src) return 2;
-  blit::LockedPair locked(*dst, *src);
-  if (!locked.ok()) return 0;
-  const blit::Rect64 d = blit::Settle(dstRect, locked.dst());
-  const blit::Rect64 s = blit::Settle(srcRect, locked.src());
-  if (d.Empty() || s.Empty()) return 0;
-  if (d.Width() == s.Width() && d.Height() == s.Height()) {
+  const blit::SettledPair pair(*dst, dstRect, *src, srcRect);
+  if (!pair.Drawable()) return 0;
+  if (pair.d.Width() == pair.s.Width() && pair.d.Height() == pair.s.Height()) {
     // Both surfaces stay locked meanwhile: the convert copy locks them a second time.
-    const plat::RECT dr = ToRect(d), sr = ToRect(s);
+    const plat::RECT dr = ToRect(pair.d), sr = ToRect(pair.s);
     return SurfaceConvertCopy(dst, &dr, src, &sr);
   }
   const int srcFormat = src->GetFormat();
   if (!blit::IsPixelFormat(srcFormat)) return 0;
   const uint8_t* palette = nullptr;
-  if (blit::IsPaletted(srcFormat)) {
-    palette = locked.src().GetPalette();
-    if (!palette) return 0;
-  }
-  const blit::StretchKernel kernel = blit::GetBoxStretch(srcFormat, dst->GetFormat());
-  blit::StretchArgs args{};
-  if (kernel && blit::ClipStretch(d, locked.dst(), s, locked.src(), args)) {
-    args.palette = palette;
-    kernel(locked.dst(), locked.src(), args);
-  }
+  if (!blit::SourcePalette(srcFormat, pair.locked.src(), palette)) return 0;
+  blit::RunStretch(blit::GetBoxStretch(srcFormat, dst->GetFormat()), pair, palette);
   return 0;
 }
 

@@ -14,8 +14,10 @@
 #include "platform/imm/ImeSdl.h"
 #include "platform/imm/Imm.h"
 #include "platform/win32/Messages.h"
+#include "support/SdlTextEvents.h"
 
 using namespace ZelSDK;
+using namespace zeltest;
 
 namespace {
 
@@ -109,23 +111,6 @@ class Fep : public CGUITextInput::FepListener {
   }
   std::vector<std::string> drawn;
 };
-
-SDL_Event Editing(const char8_t* utf8, int start) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  e.type = SDL_TEXTEDITING;
-  std::strncpy(e.edit.text, reinterpret_cast<const char*>(utf8), sizeof e.edit.text - 1);
-  e.edit.start = start;
-  return e;
-}
-
-SDL_Event Text(const char8_t* utf8) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  e.type = SDL_TEXTINPUT;
-  std::strncpy(e.text.text, reinterpret_cast<const char*>(utf8), sizeof e.text.text - 1);
-  return e;
-}
 
 void Pump() {
   plat::MSG m;

@@ -47,10 +47,7 @@ void RandomRequests() {
 }
 
 TEST(BlitBounds, RandomRectanglesStayInsideTheSurfaces) {
-  RandomRequests();
-  blit::UseBaselineKernelsOnly(true);
-  RandomRequests();
-  blit::UseBaselineKernelsOnly(false);
+  test::WithEveryKernelSet(RandomRequests);
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 
 namespace ZelSDK::test {
 
+// The plain and paletted pixel formats, in format-code order.
+constexpr int kPixelFormats[] = {A8R8G8B8, X8R8G8B8, R8G8B8, A4R4G4B4, R5G6B5, X1R5G5B5, A1R5G5B5,
+                                 P8_X8R8G8B8, P8_A8R8G8B8};
+
 struct Rec {
   int a, r, g, b;
   bool operator==(const Rec&) const = default;

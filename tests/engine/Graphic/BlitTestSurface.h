@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "Graphic/Blit/ZelBlitKernels.h"
 #include "Graphic/ZelSurfaceBuffer.h"
 
 namespace ZelSDK::test {
@@ -100,5 +101,15 @@ class BlitTestSurface : public ISurfaceBuffer {
   bool bottomUp_;
   ptrdiff_t pitch_;
 };
+
+// Runs `body` with the fastest kernels this machine has, then again with the baseline kernels only, so
+// that both sets are held to the same expectations.
+template <typename F>
+void WithEveryKernelSet(F body) {
+  body();
+  blit::UseBaselineKernelsOnly(true);
+  body();
+  blit::UseBaselineKernelsOnly(false);
+}
 
 }  // namespace ZelSDK::test

@@ -11,12 +11,10 @@
 
 using namespace ZelSDK;
 using test::BlitTestSurface;
+using test::kPixelFormats;
 using test::Rec;
 
 namespace {
-
-constexpr int kPixelFormats[] = {A8R8G8B8, X8R8G8B8, R8G8B8, A4R4G4B4, R5G6B5, X1R5G5B5, A1R5G5B5,
-                                 P8_X8R8G8B8, P8_A8R8G8B8};
 
 // Scalar reference of the box filter, one channel at a time, in the order of 32-bit float operations
 // the filter is defined by.

@@ -123,10 +123,7 @@ void Dxt1FourAndThreeColourModesBody() {
   EXPECT_EQ(out.Get(3, 0), 0x00848284u);
 }
 TEST(DxtDecode, Dxt1FourAndThreeColourModes) {
-  Dxt1FourAndThreeColourModesBody();
-  blit::UseBaselineKernelsOnly(true);
-  Dxt1FourAndThreeColourModesBody();
-  blit::UseBaselineKernelsOnly(false);
+  test::WithEveryKernelSet(Dxt1FourAndThreeColourModesBody);
 }
 
 void ExplicitAndInterpolatedAlphaWithFourColourBlocksBody() {
@@ -164,10 +161,7 @@ void ExplicitAndInterpolatedAlphaWithFourColourBlocksBody() {
   }
 }
 TEST(DxtDecode, ExplicitAndInterpolatedAlphaWithFourColourBlocks) {
-  ExplicitAndInterpolatedAlphaWithFourColourBlocksBody();
-  blit::UseBaselineKernelsOnly(true);
-  ExplicitAndInterpolatedAlphaWithFourColourBlocksBody();
-  blit::UseBaselineKernelsOnly(false);
+  test::WithEveryKernelSet(ExplicitAndInterpolatedAlphaWithFourColourBlocksBody);
 }
 
 // Random blocks of every DXT format into every destination format against the independent decoder and
@@ -207,15 +201,11 @@ void RandomBlocksIntoEveryFormatBody() {
   }
 }
 TEST(DxtDecode, RandomBlocksIntoEveryFormat) {
-  RandomBlocksIntoEveryFormatBody();
-  blit::UseBaselineKernelsOnly(true);
-  RandomBlocksIntoEveryFormatBody();
-  blit::UseBaselineKernelsOnly(false);
+  test::WithEveryKernelSet(RandomBlocksIntoEveryFormatBody);
 }
 
-// Four solid blocks: 0 and 1 fill the top four rows, 2 and 3 the bottom four, whatever the destination
-// size; the rest of a larger destination is untouched.
-TEST(DxtDecode, BlockLayout) {
+// Four solid DXT1 blocks, red, green, blue and white (R5G6B5), and the colours they decode to.
+std::vector<uint8_t> FourSolidBlocks() {
   const int zero[16] = {};
   std::vector<uint8_t> blocks;
   const uint16_t solid[4] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
@@ -223,8 +213,16 @@ TEST(DxtDecode, BlockLayout) {
     auto b = ColorBlock(c, 0, Indices(zero));
     blocks.insert(blocks.end(), b.begin(), b.end());
   }
+  return blocks;
+}
+constexpr uint32_t kSolidColours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+
+// Four solid blocks: 0 and 1 fill the top four rows, 2 and 3 the bottom four, whatever the destination
+// size; the rest of a larger destination is untouched.
+TEST(DxtDecode, BlockLayout) {
+  const std::vector<uint8_t> blocks = FourSolidBlocks();
   auto src = DxtSurface(8, 8, DXT1, blocks);
-  const uint32_t colour[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+  const auto& colour = kSolidColours;
   BlitTestSurface same(8, 8, A8R8G8B8), large(16, 16, A8R8G8B8);
   SurfaceConvertCopy(&same, nullptr, src.get(), nullptr);
   const plat::RECT r{0, 0, 8, 8};
@@ -243,14 +241,8 @@ TEST(DxtDecode, BlockLayout) {
 // Pictures whose sides are not multiples of 4 hold whole blocks, (w + 3) / 4 in a row: a 6x6 picture has
 // four blocks and a 2x2 picture one, and only the picture's own pixels are written.
 void PartialBlocksAtTheEdgesBody() {
-  const int zero[16] = {};
-  std::vector<uint8_t> blocks;
-  const uint16_t solid[4] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
-  for (uint16_t c : solid) {
-    auto b = ColorBlock(c, 0, Indices(zero));
-    blocks.insert(blocks.end(), b.begin(), b.end());
-  }
-  const uint32_t colour[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+  const std::vector<uint8_t> blocks = FourSolidBlocks();
+  const auto& colour = kSolidColours;
   auto six = DxtSurface(6, 6, DXT1, blocks);
   BlitTestSurface out(8, 8, A8R8G8B8);
   const plat::RECT r{0, 0, 6, 6};
@@ -275,10 +267,7 @@ void PartialBlocksAtTheEdgesBody() {
   EXPECT_EQ(fromMemory.Get(5, 5), colour[3]);
 }
 TEST(DxtDecode, PartialBlocksAtTheEdges) {
-  PartialBlocksAtTheEdgesBody();
-  blit::UseBaselineKernelsOnly(true);
-  PartialBlocksAtTheEdgesBody();
-  blit::UseBaselineKernelsOnly(false);
+  test::WithEveryKernelSet(PartialBlocksAtTheEdgesBody);
 }
 
 TEST(DxtDecode, XByteAndBit15KeptFromTheDestination) {

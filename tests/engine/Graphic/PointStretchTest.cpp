@@ -10,11 +10,9 @@
 
 using namespace ZelSDK;
 using test::BlitTestSurface;
+using test::kPixelFormats;
 
 namespace {
-
-constexpr int kPixelFormats[] = {A8R8G8B8, X8R8G8B8, R8G8B8, A4R4G4B4, R5G6B5, X1R5G5B5, A1R5G5B5,
-                                 P8_X8R8G8B8, P8_A8R8G8B8};
 
 // Source surface whose pixel (x, y) holds (y << 8) | x, stretched; returns the sampled (x, y) pairs.
 std::vector<std::pair<int, int>> Sampled(int srcW, int srcH, const plat::RECT& sr, int dw, int dh) {
@@ -96,10 +94,7 @@ void EveryPairMatchesTheRulesBody() {
   }
 }
 TEST(PointStretch, EveryPairMatchesTheRules) {
-  EveryPairMatchesTheRulesBody();
-  blit::UseBaselineKernelsOnly(true);
-  EveryPairMatchesTheRulesBody();
-  blit::UseBaselineKernelsOnly(false);
+  test::WithEveryKernelSet(EveryPairMatchesTheRulesBody);
 }
 
 // The destination rectangle keeps its mapping where it reaches outside its surface; a source rectangle

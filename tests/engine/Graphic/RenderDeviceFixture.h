@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -182,5 +183,33 @@ class RenderDeviceTest : public ::testing::Test {
 inline int Red(uint32_t c) { return int(c >> 16 & 0xFF); }
 inline int Green(uint32_t c) { return int(c >> 8 & 0xFF); }
 inline int Blue(uint32_t c) { return int(c & 0xFF); }
+
+constexpr float kPi = 3.14159265f;
+
+struct Box {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // right, bottom exclusive
+};
+// The bounding box of pixels that are not black.
+inline Box LitBox(const std::vector<uint32_t>& px, int w, int h) {
+  Box b;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((px[size_t(y) * size_t(w) + size_t(x)] & 0xFFFFFF) != 0) {
+        b.left = std::min(b.left, x);
+        b.top = std::min(b.top, y);
+        b.right = std::max(b.right, x + 1);
+        b.bottom = std::max(b.bottom, y + 1);
+      }
+  return b;
+}
+
+// A picture whose every texel differs (0xAARRGGBB, row by row).
+inline std::vector<uint32_t> Gradient(int w, int h) {
+  std::vector<uint32_t> px(size_t(w) * size_t(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      px[size_t(y * w + x)] = 0xFF000000u | uint32_t(30 + 40 * x) << 16 | uint32_t(20 + 50 * y) << 8 | 0x60;
+  return px;
+}
 
 }  // namespace zeltest

@@ -16,32 +16,6 @@ using namespace zeltest;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
-struct Box {
-  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // right, bottom exclusive
-};
-// The bounding box of pixels that differ from black.
-Box LitBox(const std::vector<uint32_t>& px, int w, int h) {
-  Box b;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if ((px[size_t(y) * size_t(w) + size_t(x)] & 0xFFFFFF) != 0) {
-        b.left = std::min(b.left, x);
-        b.top = std::min(b.top, y);
-        b.right = std::max(b.right, x + 1);
-        b.bottom = std::max(b.bottom, y + 1);
-      }
-  return b;
-}
-
-std::vector<uint32_t> Gradient(int w, int h) {
-  std::vector<uint32_t> px(size_t(w) * size_t(h));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) px[size_t(y * w + x)] = 0xFF000000u | uint32_t(30 + 40 * x) << 16 | uint32_t(20 + 50 * y) << 8 | 0x60;
-  return px;
-}
-
 // --- creation, screen sizes and viewports ---------------------------------------------------------------
 
 TEST_F(RenderDeviceTest, ExtendScreenOnTheDesktopCentresTheCanvasInABackBufferOfTheDesktopsShape) {

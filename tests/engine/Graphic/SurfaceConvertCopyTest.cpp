@@ -12,12 +12,10 @@
 
 using namespace ZelSDK;
 using test::BlitTestSurface;
+using test::kPixelFormats;
 using test::Rec;
 
 namespace {
-
-constexpr int kPixelFormats[] = {A8R8G8B8, X8R8G8B8, R8G8B8, A4R4G4B4, R5G6B5, X1R5G5B5, A1R5G5B5,
-                                 P8_X8R8G8B8, P8_A8R8G8B8};
 
 bool IsPal(int f) { return f == P8_X8R8G8B8 || f == P8_A8R8G8B8; }
 
@@ -157,10 +155,7 @@ void EveryPairMatchesTheRulesOnRandomPixelsBody() {
   }
 }
 TEST(SurfaceConvertCopy, EveryPairMatchesTheRulesOnRandomPixels) {
-  EveryPairMatchesTheRulesOnRandomPixelsBody();
-  blit::UseBaselineKernelsOnly(true);
-  EveryPairMatchesTheRulesOnRandomPixelsBody();
-  blit::UseBaselineKernelsOnly(false);
+  test::WithEveryKernelSet(EveryPairMatchesTheRulesOnRandomPixelsBody);
 }
 
 TEST(SurfaceConvertCopy, BottomUpSourceStaysUpright) {

@@ -12,32 +12,14 @@
 #include "platform/imm/ImeSdl.h"
 #include "platform/imm/Imm.h"
 #include "platform/win32/Messages.h"
+#include "support/SdlTextEvents.h"
 
 using namespace ZelSDK;
+using namespace zeltest;
 
 namespace {
 
-// UTF-8 text as SDL hands it over.
-const char* U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
-
 HWND Window(intptr_t n) { return reinterpret_cast<HWND>(n); }
-
-SDL_Event Editing(const char* utf8, int start) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  e.type = SDL_TEXTEDITING;
-  std::strncpy(e.edit.text, utf8, sizeof e.edit.text - 1);
-  e.edit.start = start;
-  return e;
-}
-
-SDL_Event Text(const char* utf8) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  e.type = SDL_TEXTINPUT;
-  std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
-  return e;
-}
 
 // Hands the queued messages to the engine's window procedure, as the main loop does.
 void Pump() {

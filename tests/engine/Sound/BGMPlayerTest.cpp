@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Auxiliary/ZelEdition.h"
+#include "PlayerTestSupport.h"
 #include "Sound/ZelBGMPlayer.h"
 #include "SoundDeviceSupport.h"
 #include "SoundTestSupport.h"
@@ -27,9 +28,6 @@ std::vector<std::string> Channels(CSoundBGMPlayer& player) {
 }
 
 using V = std::vector<std::string>;
-
-// A volume as the buffer reports it back after the decibel round trip.
-int Heard(int volume) { return AttenuationToVolume(VolumeToAttenuation(volume)); }
 
 // Expected "name volume[~]" entries with each volume taken through that round trip.
 V H(const V& expected) {
@@ -258,19 +256,6 @@ TEST_F(BGMPlayer, NegativePositionsCountAsTheStart) {
   EXPECT_EQ(sound.Render(1)[0], RampAt(0));
 }
 
-// Runs `probe` on another thread and tells whether it finished within a generous bound: a probe that
-// needs a lock held by the caller's thread does not.
-template <typename F>
-bool FinishesElsewhere(F probe) {
-  auto done = std::make_shared<std::promise<void>>();
-  auto future = done->get_future();
-  std::thread([done, probe] {
-    probe();
-    done->set_value();
-  }).detach();
-  return future.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-}
-
 // The worker on its own thread, with the streams' refill threads running: every state is waited for
 // with a bound, never timed.
 class BGMPlayerThreaded : public ::testing::Test {
@@ -279,14 +264,6 @@ class BGMPlayerThreaded : public ::testing::Test {
     ASSERT_EQ(sound.result, 0);
     dir.Write("a.wav", RampWave(44100, 44100, 1));
     dir.Write("b.wav", RampWave(44100, 44100, 1));
-  }
-  template <typename F>
-  bool WaitFor(F done) {
-    for (int i = 0; i < 1000; ++i) {
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
   }
   zeltest::TempDir dir;
   ManualSound sound;

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "PlayerTestSupport.h"
 #include "Sound/ZelSoundChannelPlayer.h"
 #include "SoundDeviceSupport.h"
 #include "SoundTestSupport.h"
@@ -51,9 +52,6 @@ class VoicePlayer : public ::testing::Test {
 };
 
 using V = std::vector<std::string>;
-
-// A volume as the buffer reports it back after the decibel round trip.
-int Heard(int volume) { return AttenuationToVolume(VolumeToAttenuation(volume)); }
 
 TEST_F(VoicePlayer, DirectPlayFadeAndLevel) {
   CSoundChannelPlayer p;
@@ -184,36 +182,20 @@ TEST(VoicePlayerThreaded, WorkerRunsCommandsOnItsThread) {
   zeltest::TempDir dir;
   dir.Write("a.wav", RampWave(22050, 44100, 1));
   dir.Write("b.wav", RampWave(22050, 44100, 1));
-  auto waitFor = [](auto done) {
-    for (int i = 0; i < 1000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return done();
-  };
   CSoundChannelPlayer p;
   p.Start(true);
   p.LoadList({"a.wav", "b.wav"});
   p.SetVolume(7000);
   p.PlayAll();
-  EXPECT_TRUE(waitFor([&] {
+  EXPECT_TRUE(WaitFor([&] {
     auto s = p.GetChannel(1);
     return s && s->IsPlaying() && s->GetVolume() == Heard(7000);
   }));
   EXPECT_FALSE(p.IsIdle());
   p.FadeOutAll();
-  EXPECT_TRUE(waitFor([&] { return p.IsIdle(); }));
+  EXPECT_TRUE(WaitFor([&] { return p.IsIdle(); }));
   EXPECT_EQ(p.GetChannel(0)->GetVolume(), Heard(700));
   // The destructor wakes the idle worker and stops it.
-}
-
-// Runs `probe` on another thread and tells whether it finished within a generous bound.
-template <typename F>
-bool FinishesElsewhere(F probe) {
-  auto done = std::make_shared<std::promise<void>>();
-  auto future = done->get_future();
-  std::thread([done, probe] {
-    probe();
-    done->set_value();
-  }).detach();
-  return future.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
 }
 
 // A voice's failure log is written from inside its load on the worker: the level meter answers 0 at
@@ -223,10 +205,6 @@ TEST(VoicePlayerThreaded, LoadsDoNotHoldTheChannelLock) {
   ASSERT_EQ(sound.result, 0);
   zeltest::TempDir dir;
   dir.Write("a.wav", RampWave(44100, 44100, 1));
-  auto waitFor = [](auto done) {
-    for (int i = 0; i < 1000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return done();
-  };
   CSoundChannelPlayer p;
   std::atomic<int> probes{0};
   std::atomic<bool> allFree{true}, idle{true};
@@ -245,12 +223,12 @@ TEST(VoicePlayerThreaded, LoadsDoNotHoldTheChannelLock) {
   p.Start(true);
   p.LoadOne("a.wav");
   p.Play(0);
-  ASSERT_TRUE(waitFor([&] {
+  ASSERT_TRUE(WaitFor([&] {
     auto s = p.GetChannel(0);
     return s && s->IsPlaying();
   }));
   p.LoadOne("gone.wav");
-  EXPECT_TRUE(waitFor([&] { return probes.load() > 0 && p.GetVolume() == 6000 && !p.GetChannel(0); }));
+  EXPECT_TRUE(WaitFor([&] { return probes.load() > 0 && p.GetVolume() == 6000 && !p.GetChannel(0); }));
   EXPECT_TRUE(allFree.load());
   EXPECT_EQ(level.load(), 0.0f);  // a load runs
   EXPECT_FALSE(idle.load());      // the old voice still plays while the new one loads

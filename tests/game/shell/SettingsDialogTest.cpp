@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Auxiliary/ZelEdition.h"
+#include "SettingsDialogSupport.h"
 #include "platform/win32/MessageBox.h"
 #include "shell/ZelSettingsDialog.h"
 #include "shell/ZelSystemData.h"
@@ -12,19 +13,9 @@ using namespace ZelGame;
 using Model = CSettingsDialogModel;
 using ZelSDK::EditionId;
 using ZelSDK::ScopedEdition;
+using zeltest::FakeDisplay;
 
 namespace {
-
-struct FakeDisplay : ISettingsDisplayQuery {
-  int CreateDirect3D() override {
-    ++creates;
-    return createResult;
-  }
-  uint32_t GetDisplayFormat(int mode) override { return mode >= 0 && mode < 3 ? formats[mode] : 0; }
-  int createResult = 0;
-  uint32_t formats[3] = {23, 22, 22};
-  int creates = 0;
-};
 
 struct Boxes {
   Boxes() {

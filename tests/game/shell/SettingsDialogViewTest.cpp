@@ -6,18 +6,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "SettingsDialogSupport.h"
 #include "platform/dialog/Dialog.h"
 #include "shell/ZelSettingsDialog.h"
 
 using namespace ZelGame;
 using Model = CSettingsDialogModel;
+using zeltest::FakeDisplay;
 
 namespace {
-
-struct FakeDisplay : ISettingsDisplayQuery {
-  int CreateDirect3D() override { return 0; }
-  uint32_t GetDisplayFormat(int) override { return 22; }
-};
 
 class DialogViewTest : public ::testing::Test {
  protected:

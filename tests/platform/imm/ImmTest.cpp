@@ -9,47 +9,13 @@
 #include "platform/imm/ImeSdl.h"
 #include "platform/imm/Imm.h"
 #include "platform/win32/Messages.h"
+#include "support/SdlTextEvents.h"
+
+using namespace zeltest;
 
 namespace {
 
-// UTF-8 text as SDL hands it over.
-const char* U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
-
 plat::HWND FakeWindow() { return reinterpret_cast<plat::HWND>(static_cast<intptr_t>(0x7A10)); }
-
-SDL_Event Editing(const char* utf8, int start) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  e.type = SDL_TEXTEDITING;
-  std::strncpy(e.edit.text, utf8, sizeof e.edit.text - 1);
-  e.edit.start = start;
-  return e;
-}
-
-SDL_Event EditingExt(const char* utf8, int start) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  e.type = SDL_TEXTEDITING_EXT;
-  e.editExt.text = SDL_strdup(utf8);  // freed by the translation
-  e.editExt.start = start;
-  return e;
-}
-
-SDL_Event Text(const char* utf8) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  e.type = SDL_TEXTINPUT;
-  std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
-  return e;
-}
-
-SDL_Event KeyDown(SDL_Scancode code) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.scancode = code;
-  return e;
-}
 
 struct Posted {
   plat::UINT message;
