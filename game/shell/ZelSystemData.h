@@ -38,7 +38,7 @@ class CSystemData {
   static constexpr int kOffVoiceGroups = 40;      // 2 bytes
   static constexpr int kOffEffects = 42;
   static constexpr int kOffSkipUnread = 43;
-  // Bytes 44..47 are reserved (0).
+  static constexpr int kOffSkipReadText = 44;     // skip already-read lines without Ctrl
   static constexpr int kOffTextSpeed = 48;        // int32
   static constexpr int kOffAutoSpeed = 52;        // int32
   static constexpr int kOffWindowAlpha = 56;      // int32, 0..255
@@ -111,6 +111,8 @@ class CSystemData {
   void SetEffectsEnabled(bool on) { bytes_[kOffEffects] = on; }
   bool GetSkipUnread() const { return bytes_[kOffSkipUnread] != 0; }
   void SetSkipUnread(bool on) { bytes_[kOffSkipUnread] = on; }
+  bool GetSkipReadText() const { return bytes_[kOffSkipReadText] != 0; }
+  void SetSkipReadText(bool on) { bytes_[kOffSkipReadText] = on; }
   int GetTextSpeed() const { return GetInt(kOffTextSpeed); }
   void SetTextSpeed(int speed) { SetInt(kOffTextSpeed, speed); }
   int GetAutoSpeed() const { return GetInt(kOffAutoSpeed); }

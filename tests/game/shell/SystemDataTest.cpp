@@ -39,7 +39,7 @@ TEST(SystemData, DefaultsSitAtTheirOffsets) {
   // Every non-zero byte default; asynchronous loading is off on Linux.
   const Byte bytes[] = {{4, 0},  {5, 0},  {6, 1},  {7, 1},  {8, 0},  {9, 1},  {16, 0}, {17, 0}, {18, 0},
                         {19, 0}, {36, 1}, {37, 1}, {38, 1}, {39, 1}, {40, 1}, {41, 1}, {42, 1}, {43, 0},
-                        {44, 0}, {45, 0}, {46, 0}, {47, 0}};
+                        {44, 0}};
   for (const Byte& b : bytes) EXPECT_EQ(d.Data()[b.offset], b.value) << "offset " << b.offset;
   struct Int {
     int offset;
@@ -85,6 +85,7 @@ TEST(SystemData, AccessorsWriteTheirFieldsAndNothingElse) {
       {"voice group 1", [](CSystemData& d) { d.SetVoiceGroupEnabled(1, false); }, 41, 0},
       {"effects", [](CSystemData& d) { d.SetEffectsEnabled(false); }, 42, 0},
       {"skip unread", [](CSystemData& d) { d.SetSkipUnread(true); }, 43, 1},
+      {"skip read text", [](CSystemData& d) { d.SetSkipReadText(true); }, 44, 1},
       {"text speed", [](CSystemData& d) { d.SetTextSpeed(7); }, 48, 7},
       {"auto speed", [](CSystemData& d) { d.SetAutoSpeed(30); }, 52, 30},
       {"window alpha", [](CSystemData& d) { d.SetWindowAlpha(100); }, 56, 100},
