@@ -700,6 +700,28 @@ TEST(SceneManager, OverlayOpensOnceAndReturnsToTheStateBelow) {
   EXPECT_EQ(f.Slot(CSceneManager::kOverlaySlot), nullptr);
 }
 
+TEST(SceneManager, AnOverlayOpenedDuringAFadeEndsTheFade) {
+  Fixture f;
+  f.Run(3);
+  f.manager.ChangeScene(9, nullptr, 36);
+  TestScene* extra = f.Main();
+  f.Frames(5);
+  ASSERT_EQ(f.manager.GetState(), 0);
+  f.manager.OpenOverlay();
+  EXPECT_EQ(f.manager.GetState(), 3);
+  f.trace.clear();
+  f.manager.Draw(nullptr);
+  EXPECT_EQ(f.trace, (Trace{"draw 9", "draw 15"}));  // the old picture is no longer drawn
+  f.Slot(CSceneManager::kOverlaySlot)->Finish(nullptr);
+  f.manager.Update();
+  EXPECT_EQ(f.manager.GetState(), 1);
+  f.trace.clear();
+  f.manager.Draw(nullptr);
+  f.manager.Update();
+  EXPECT_EQ(f.trace, Trace{"draw 9"});
+  EXPECT_EQ(extra->updates, 1);
+}
+
 TEST(SceneManager, SaveResumeWritesTheThumbnailAndOnlyAnAdventureStateAsResumeFile) {
   zeltest::TempDir dir;
   std::filesystem::create_directory(dir.path() / "data");
