@@ -19,7 +19,7 @@ int CZlib::DeflateBuffer(const void* source, int sourceLength, void* destination
   if (deflateInit_(&stream, Z_DEFAULT_COMPRESSION, Edition().zlibVersion, static_cast<int>(sizeof stream)) != Z_OK)
     return 1;
   stream.next_in = const_cast<Bytef*>(static_cast<const Bytef*>(source ? source : &g_spare));
-  stream.avail_in = static_cast<uInt>(sourceLength);
+  stream.avail_in = static_cast<uInt>(source ? sourceLength : 0);
   stream.next_out = static_cast<Bytef*>(destination && capacity > 0 ? destination : &g_spare);
   stream.avail_out = static_cast<uInt>(destination ? capacity : 0);
   int status = deflate(&stream, Z_FINISH);

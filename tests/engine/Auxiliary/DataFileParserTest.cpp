@@ -212,6 +212,14 @@ TEST(DataFileParser, MagicOnlyCountsBeyondTheHeader) {
   // Four bytes of the magic and then something else: text.
   std::string text = "ZFPF #a 1" + std::string(200, ' ');
   EXPECT_EQ(parser.Parse(Bytes(text)), 3);
+  // Exactly 128 bytes are text; one byte more after the header is packed data (which does not inflate).
+  std::string header = std::string("ZFPFile", 8) + std::string(120, '\0');
+  EXPECT_EQ(parser.Parse(Bytes(header)), 3);
+  {
+    zeltest::CapturedLog log;
+    EXPECT_EQ(parser.Parse(Bytes(header + "x")), 1);
+    EXPECT_TRUE(log.Has(kSource, Edition().dataLineInflateFailure, "展開に失敗しました"));
+  }
   std::string asText = "#a ZFPFile" + std::string(200, ' ');
   EXPECT_EQ(parser.Parse(Bytes(asText)), 0);
   EXPECT_EQ(Describe(parser), "a:S(ZFPFile)\n");

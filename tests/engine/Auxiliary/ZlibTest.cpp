@@ -56,6 +56,10 @@ TEST(Zlib, FailuresReportTwo) {
   int empty = -1;
   EXPECT_EQ(InflateBuffer(packed.data(), length, nullptr, 0, empty), 0);
   EXPECT_EQ(empty, 0);
+  // Without a source buffer nothing is read, whatever length comes with it: both calls see empty input.
+  ASSERT_EQ(DeflateBuffer(nullptr, 50, packed.data(), 200, length), 0);
+  EXPECT_EQ(InflateBuffer(packed.data(), length, out.data(), 100, empty), 0);
+  EXPECT_EQ(empty, 0);
 }
 
 }  // namespace

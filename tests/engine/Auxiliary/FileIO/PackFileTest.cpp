@@ -207,6 +207,35 @@ TEST_F(PackFileTest, DamagedPacksAreRefusedOrTheirMembersNotFound) {
   EXPECT_EQ(Mount("adv.dat"), kPackBadMagic);
 }
 
+// The reader takes only what it needs from the header (the bytes at 4 and from 20 on are free), reads a
+// stored member through the window of its unpacked size (its stored size is not used), and of two entries
+// with the same name in one bucket finds the earlier one in directory order.
+TEST_F(PackFileTest, ReaderUsesOnlyItsFieldsAndTheDirectoryOrder) {
+  std::vector<unsigned char> pack;
+  ASSERT_TRUE(zeltools::BuildPack({{"aa", Bytes("0123456789"), false}, {"aa", Bytes("later"), false}}, pack));
+  for (size_t i = 4; i < 8; ++i) pack[i] = 0xAB;
+  for (size_t i = 20; i < 256; ++i) pack[i] = static_cast<unsigned char>(i);
+  struct Case {
+    const char* what;
+    size_t at;
+    int32_t value;
+    const char* expected;
+  } cases[] = {
+      {"as built", 0, 0, "0123456789"},
+      {"stored size 0", kEntry0 + 8, 0, "0123456789"},
+      {"stored size larger than the member", kEntry0 + 8, 77, "0123456789"},
+      {"unpacked size 4", kEntry0 + 12, 4, "0123"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<unsigned char> changed = pack;
+    if (c.at) zeltools::PutInt32(changed, c.at, c.value);
+    dir_.Write("adv.dat", AsString(changed));
+    ASSERT_EQ(Mount("adv.dat"), kPackLoaded);
+    EXPECT_EQ(ReadMember("adv\\aa"), c.expected);
+  }
+}
+
 TEST_F(PackFileTest, StoredMemberRunningPastThePackIsNotFound) {
   std::vector<unsigned char> pack;
   ASSERT_TRUE(zeltools::BuildPack({{"aa", Bytes("0123456789"), false}, {"bb", Bytes("end"), false}}, pack));
