@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nratios (time / libpng's decode of the same bytes):\n");
   for (int i = 0; i < 3; ++i) {
-    const std::string arg = "/" + std::to_string(i);
+    std::string arg(1, '/');
+    arg += std::to_string(i);
     const double base = reporter.times["LibpngDecode" + arg];
     const double simple = reporter.times["LibpngSimplifiedBgra" + arg];
     const double decode = reporter.times["EngineDecode" + arg];

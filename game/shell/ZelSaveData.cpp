@@ -125,6 +125,11 @@ std::tm CurrentLocalTime() {
 }
 
 int CSaveGame::SaveToSlot(int slot, const std::string& comment, int resume) {
+  if (slot < 0 || slot > CSaveDataIndex::kMaxSlot) {
+    // The index drops such a slot when it is read back, so the save would be lost at the next start.
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "セーブデータの番号が不正です %d", slot);
+    return 1;
+  }
   const std::string date = FormatSaveDate(CurrentLocalTime());
   m_index.SetChapter(slot, m_story.GetChapterIndex());
   m_index.SetDate(slot, date);

@@ -91,7 +91,8 @@ class CSaveGame {
       : m_systemData(systemData), m_story(story), m_index(index), m_host(host) {}
 
   // Stores date, chapter, comment and resume flag in the index; with resume -1 also the slot's thumbnail
-  // and resume file; then writes the system data, the story record and the index. Returns 0.
+  // and resume file; then writes the system data, the story record and the index. Returns 0; a slot
+  // outside 0..CSaveDataIndex::kMaxSlot (which the index could not read back) saves nothing and returns 1.
   int SaveToSlot(int slot, const std::string& comment, int resume);
   // Notice banner 1 (where the edition has banners), then a save into slot 999 with resume -1.
   int QuickSave(const std::string& comment);

@@ -327,13 +327,14 @@ void CSceneManager::TransitionsSecondEdition(int finishedId, const std::shared_p
     }
     case 9: {
       auto extra = As<CSceneExtraOutput>(output);
-      switch (extra ? extra->choice : 5) {
+      switch (extra ? extra->choice : -1) {
         case 0: next = 6; break;
         case 1: next = 8; m_replay = false; break;
         case 2: next = 7; break;
         case 3: next = 10; break;
         case 4: next = 13; input = std::make_shared<CSceneCharaDataInput>(0); break;
-        default: next = 3; break;
+        case 5: next = 3; break;
+        default: break;  // no choice: the extra menu again, as for every unlisted output
       }
       break;
     }

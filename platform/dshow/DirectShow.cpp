@@ -87,11 +87,16 @@ CMediaType Rgb24VideoType(int width, int height, REFERENCE_TIME timePerFrame) {
 
 // --- reference counts
 
+// Deleting through this base is sound (its destructor is virtual); GCC's inliner cannot see that when the
+// base sits at an offset inside the derived object and warns about freeing a non-heap pointer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
 ULONG RefCounted::ReleaseImpl() {
   ULONG left = --refs_;
   if (left == 0) delete this;
   return left;
 }
+#pragma GCC diagnostic pop
 
 // --- CBaseVideoRenderer
 

@@ -222,6 +222,23 @@ TEST(SaveData, SaveToSlotWritesEveryFile) {
   EXPECT_TRUE(data.IsCGUnlocked(77));
 }
 
+TEST(SaveData, OnlySlotsTheIndexCanReadBackAreSaved) {
+  Game g;
+  g.story.SetPosition(41);
+  zeltest::CapturedLog log;
+  EXPECT_EQ(g.saves.SaveToSlot(CSaveDataIndex::kMaxSlot + 1, "lost", -1), 1);
+  EXPECT_EQ(g.saves.SaveToSlot(-1, "lost", -1), 1);
+  EXPECT_TRUE(g.host.calls.empty());
+  EXPECT_TRUE(g.index.Entries().empty());
+  EXPECT_FALSE(std::filesystem::exists("data/comm.dat"));
+  EXPECT_FALSE(std::filesystem::exists("data/SaveData10000.dat"));
+  EXPECT_EQ(g.saves.SaveToSlot(CSaveDataIndex::kMaxSlot, "kept", 0), 0);
+  CSaveDataIndex loaded;
+  ASSERT_EQ(loaded.Load(), 0);
+  EXPECT_EQ(loaded.Get(CSaveDataIndex::kMaxSlot).comment, "kept");
+  EXPECT_TRUE(std::filesystem::exists("data/SaveData9999.dat"));
+}
+
 TEST(SaveData, LoadGameRestoresTheStoryAndStartsTheAdventure) {
   Game g;
   g.story.SetPosition(33);

@@ -318,6 +318,9 @@ TEST(SceneManager, TransitionRules) {
       {"extra chara", 9, extra(4), 13,
        [](const Fixture&, TestScene* s) { EXPECT_EQ(std::dynamic_pointer_cast<CSceneCharaDataInput>(s->input)->page, 0); }},
       {"extra title", 9, extra(5), 3, noInput},
+      {"extra choice past the last", 9, extra(6), 9, noInput},
+      {"extra negative choice", 9, extra(-1), 9, noInput},
+      {"extra without output", 9, none, 9, noInput},
       {"chart back", 10, [] { return std::make_shared<CSceneStoryChartOutput>(); }, 9, noInput},
       {"chart chosen", 10,
        [] { auto o = std::make_shared<CSceneStoryChartOutput>(); o->entry = 4; o->chosen = 1; return std::shared_ptr<CSceneOutputBase>(o); },
@@ -695,6 +698,28 @@ TEST(SceneManager, OverlayOpensOnceAndReturnsToTheStateBelow) {
   f.manager.OpenOverlay();
   EXPECT_EQ(f.manager.GetState(), 2);
   EXPECT_EQ(f.Slot(CSceneManager::kOverlaySlot), nullptr);
+}
+
+TEST(SceneManager, AnOverlayOpenedDuringAFadeEndsTheFade) {
+  Fixture f;
+  f.Run(3);
+  f.manager.ChangeScene(9, nullptr, 36);
+  TestScene* extra = f.Main();
+  f.Frames(5);
+  ASSERT_EQ(f.manager.GetState(), 0);
+  f.manager.OpenOverlay();
+  EXPECT_EQ(f.manager.GetState(), 3);
+  f.trace.clear();
+  f.manager.Draw(nullptr);
+  EXPECT_EQ(f.trace, (Trace{"draw 9", "draw 15"}));  // the old picture is no longer drawn
+  f.Slot(CSceneManager::kOverlaySlot)->Finish(nullptr);
+  f.manager.Update();
+  EXPECT_EQ(f.manager.GetState(), 1);
+  f.trace.clear();
+  f.manager.Draw(nullptr);
+  f.manager.Update();
+  EXPECT_EQ(f.trace, Trace{"draw 9"});
+  EXPECT_EQ(extra->updates, 1);
 }
 
 TEST(SceneManager, SaveResumeWritesTheThumbnailAndOnlyAnAdventureStateAsResumeFile) {
