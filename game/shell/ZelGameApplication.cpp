@@ -240,8 +240,6 @@ void CGameApplication::Run() {
   // 12. DirectSound at 44100 Hz, 16 bits, stereo; without a sound card the game ends here.
   if (CreateGameSoundDevice(m_soundDevice, m_window.GetHandle()) != 0) {
     plat::MessageBoxA(m_window.GetHandle(), "サウンドカードが見つかりませんでした", nullptr, plat::MB_OK);
-    m_renderDevice.device.Release();
-    driver->Release();
     FlushHeldLogLines();
     return;
   }

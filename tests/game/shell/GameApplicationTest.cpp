@@ -210,12 +210,14 @@ TEST(GameApplication, F1TogglesFullScreenOncePerPress) {
   clock.actions.push_back({200, key(1 | (1 << 30))});  // held: no second toggle
   app.Run();
   EXPECT_EQ(app.GetScreenMode(), 1);
+  EXPECT_EQ(app.GetRenderDevice().GetScreenSettings().mode, 1);  // the device changed with the window
   EXPECT_TRUE(plat::IsFullScreen(app.GetWindow().GetHandle()));
   EXPECT_TRUE(SDL_GetWindowFlags(plat::SdlWindowOf(app.GetWindow().GetHandle())) & SDL_WINDOW_BORDERLESS);
   EXPECT_EQ(app.GetStoredScreenMode(), 1);
 
   app.OnKeyDown(Message(plat::WM_KEYDOWN, plat::VK_F1, 1));  // a new press returns to the window
   EXPECT_EQ(app.GetScreenMode(), 2);
+  EXPECT_EQ(app.GetRenderDevice().GetScreenSettings().mode, 2);
   EXPECT_FALSE(plat::IsFullScreen(app.GetWindow().GetHandle()));
   EXPECT_FALSE(SDL_GetWindowFlags(plat::SdlWindowOf(app.GetWindow().GetHandle())) & SDL_WINDOW_BORDERLESS);
 }
@@ -577,6 +579,9 @@ TEST(GameApplication, TheRenderDeviceTakesTheStartUpSettingsAndEveryFrameEndsWit
     plat::ResetReplay("8 screenshot shot.bmp\n");
     CGameApplication app;
     clock.actions.push_back({20, [&] { SDL_WarpMouseInWindow(plat::SdlWindowOf(app.GetWindow().GetHandle()), 100, 120); }});
+    // A quick-save notice at the start: shown for 60 frames, faded out over the next 60 (second edition).
+    clock.actions.push_back({20, [&] { app.ShowNotice(1); }});
+    clock.quitAt = 2500;
     app.Run();
     plat::ResetReplay();
 
@@ -609,6 +614,16 @@ TEST(GameApplication, TheRenderDeviceTakesTheStartUpSettingsAndEveryFrameEndsWit
     EXPECT_EQ(RedBox(shot), (std::vector<int>{100, 120, 115, 135}));
     EXPECT_EQ(app.GetMouse().GetX(), 100);
     EXPECT_EQ(app.GetMouse().GetY(), 120);
+
+    // Only the second edition has the banner in its main loop.
+    const ZelSDK::CNoticeBanner& banner = app.GetNoticeBanner();
+    if (edition == EditionId::Second) {
+      EXPECT_TRUE(banner.GetTrack().IsFinished());
+      EXPECT_EQ(banner.GetType(), 0);
+    } else {
+      EXPECT_FALSE(banner.GetTrack().IsFinished());
+      EXPECT_EQ(banner.GetType(), 1);
+    }
 
     // The scene manager's capture of the back buffer for its cross-fade.
     CGameRenderTarget& target = app.GetSceneRenderTarget();
