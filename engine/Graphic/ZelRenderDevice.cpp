@@ -531,7 +531,8 @@ int CRenderDevice::DrawSpriteRotateScale(const Vector3& pos, const SPRITEDRAW& s
 int CRenderDevice::DrawSpriteScreen(const Vector2& pos, const SPRITEDRAW& sprite, uint8_t alpha) {
   if (!sprite.vertices || sprite.vertices->empty()) return 0;
   if (!m_pDriver) return 1;
-  // Only the first rectangle (two triangles) is drawn.
+  // Only the first rectangle (two triangles) is drawn; a list shorter than one rectangle draws nothing
+  // rather than read past its end.
   const size_t count = std::min<size_t>(sprite.vertices->size(), 6);
   if (count < 6) return 0;
   const Viewport& vp = m_pDriver->GetViewport();

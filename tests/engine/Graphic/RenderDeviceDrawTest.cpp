@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Graphic/ZelTextuerImage.h"
 #include "RenderDeviceFixture.h"
@@ -248,3 +249,43 @@ TEST_F(RenderDeviceTest, DrawingIntoARenderTargetAndBackToTheScreen) {
 }
 
 }  // namespace
+
+// The scale acts on the quad before its rotation: a 4x2 quad scaled by (2, 1) and turned a quarter about z
+// becomes 2 wide and 8 tall (turning first and scaling after would give 4 by 4). The same holds for the
+// rotation about z of the transform call and for the untextured rectangle.
+TEST_F(RenderDeviceTest, TheScaleActsBeforeTheRotationIn3D) {
+  CreateWindowed();
+  auto white = MakeTexture(4, 2, Solid(4, 2, 0xFFFFFFFFu));
+  const Color c{255, 255, 255, 255};
+  struct Case {
+    const char* what;
+    std::function<int()> draw;
+  };
+  const Case cases[] = {
+      {"rotate scale",
+       [&] {
+         return device_.DrawTexture3DRotateScale({300, 240, 0}, *white, Rect{0, 0, 4, 2}, {2, 1}, kPi / 2,
+                                                 {0, 0, 1}, {0, 0, 0}, 255);
+       }},
+      {"transform",
+       [&] {
+         return device_.DrawTexture3DTransform({300, 240, 0}, *white, Rect{0, 0, 4, 2}, {2, 1}, 0, 0, kPi / 2,
+                                               {0, 0, 0}, 255);
+       }},
+      {"fill",
+       [&] {
+         return device_.FillRect3D({300, 240, 0}, {4, 2}, {2, 1}, kPi / 2, {0, 0, 1}, {0, 0, 0}, c, c, c, c);
+       }},
+  };
+  for (const Case& k : cases) {
+    device_.RenderBegin();
+    Clear();
+    ASSERT_EQ(k.draw(), 0) << k.what;
+    device_.Flip();
+    const Box b = LitBox(ReadBack(), 640, 480);
+    EXPECT_EQ(b.right - b.left, 2) << k.what;
+    EXPECT_EQ(b.bottom - b.top, 8) << k.what;
+    EXPECT_EQ(b.left, 300) << k.what;
+    EXPECT_EQ(b.bottom, 240) << k.what;
+  }
+}

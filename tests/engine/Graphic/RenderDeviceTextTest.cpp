@@ -149,4 +149,47 @@ TEST_F(RenderDeviceTextTest, LimitsAndLayoutsPlaceTheCells) {
   EXPECT_FLOAT_EQ(quads[0].y, 291.5f);
 }
 
+// A font that forwards to a real one but cannot rasterise one code.
+class HoleFont : public IFont {
+ public:
+  HoleFont(std::shared_ptr<IFont> inner, int hole) : inner_(std::move(inner)), hole_(hole) {}
+  std::string GetName() override { return inner_->GetName(); }
+  int GetWidth() override { return inner_->GetWidth(); }
+  int GetHeight() override { return inner_->GetHeight(); }
+  int RasterizeChar(std::shared_ptr<ISurfaceBuffer>& out, int code) override {
+    return code == hole_ ? 1 : inner_->RasterizeChar(out, code);
+  }
+
+ private:
+  std::shared_ptr<IFont> inner_;
+  int hole_;
+};
+
+// A character without glyph texture is reported and takes no room: the next one is drawn where it would have
+// been; the stage's colour operation is restored and the texture unbound all the same.
+TEST_F(RenderDeviceTextTest, AMissingGlyphIsReportedAndTheNextCharacterTakesItsPlace) {
+  std::shared_ptr<IFont> real;
+  ASSERT_EQ(device_.CreateFontByIndex(real, 0, 8, 16), 0);
+  auto font = std::make_shared<HoleFont>(real, 'b');
+  driver_->draws.clear();
+  device_.RenderBegin();
+  EXPECT_EQ(device_.DrawText({100, 50}, font, kWhite, "abc", -1, 0), 1);
+  device_.Flip();
+  std::vector<float> lefts;
+  struct V {
+    float x, y, z, rhw;
+    uint32_t c;
+    float u, v;
+  };
+  for (const auto& d : driver_->draws)
+    if (d.vertexSize == 28 && d.type == 4) lefts.push_back(d.Vertex<V>(0).x);
+  EXPECT_EQ(lefts, (std::vector<float>{99.5f, 107.5f}));
+  EXPECT_EQ(driver_->GetColorOp(0), 3);
+  EXPECT_EQ(driver_->GetColorArg2(0), 1);
+  // The next frame tries the character again: the text is still reported incomplete.
+  device_.RenderBegin();
+  EXPECT_EQ(device_.DrawText({100, 50}, font, kWhite, "b", -1, 0), 1);
+  device_.Flip();
+}
+
 }  // namespace

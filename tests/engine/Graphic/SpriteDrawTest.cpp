@@ -103,4 +103,40 @@ TEST_F(SpriteDrawTest, ScreenSpaceDrawsOnlyTheFirstRectangleAnd3DDrawsThemAllWit
   EXPECT_EQ(device_.DrawSpriteScreen({0, 0}, empty, 255), 0);
 }
 
+
+// In 3D the given alpha replaces the vertices' own, in screen space it multiplies it; the scale of the
+// rotating call acts before the rotation.
+TEST_F(SpriteDrawTest, The3DAlphaReplacesTheVertexAlphaAndTheScaleActsBeforeTheRotation) {
+  sprite_.SetAnimation(0);
+  // Sprite 0 with its vertices at half alpha.
+  std::vector<SPRITEVERTEX> half = sprite_.GetFile()->sprites[0];
+  for (SPRITEVERTEX& v : half) v.color = 0x80FFFFFFu;
+  SPRITEDRAW faded = sprite_.GetSprite();
+  faded.vertices = &half;
+  device_.RenderBegin();
+  Clear();
+  ASSERT_EQ(device_.DrawSprite({100, 380, 0}, faded, 255), 0);
+  device_.Flip();
+  EXPECT_EQ(Red(At(ReadBack(), 100, 100)), 255) << "3D: the alpha of the call stands";
+  device_.RenderBegin();
+  Clear();
+  ASSERT_EQ(device_.DrawSpriteScreen({100, 100}, faded, 255), 0);
+  device_.Flip();
+  EXPECT_NEAR(Red(At(ReadBack(), 100, 100)), 128, 1) << "screen: vertex alpha times the call's";
+
+  // Sprite 2 spans x 0..14 (rectangles at 0 and 10) and y 0..-4 from its centre. Scaled by (2, 1) it spans
+  // x 0..28; a quarter turn then stands it up: 4 wide, 28 tall, resting on the position.
+  SPRITEDRAW two = sprite_.GetSprite();
+  two.vertices = &sprite_.GetFile()->sprites[2];
+  device_.RenderBegin();
+  Clear();
+  ASSERT_EQ(device_.DrawSpriteRotateScale({300, 240, 0}, two, {2, 1}, kPi / 2, {0, 0, 1}, 255), 0);
+  device_.Flip();
+  const Box b = LitBox(ReadBack(), 640, 480);
+  EXPECT_EQ(b.right - b.left, 4);
+  EXPECT_EQ(b.bottom - b.top, 28);
+  EXPECT_EQ(b.left, 300);
+  EXPECT_EQ(b.bottom, 240);
+}
+
 }  // namespace
