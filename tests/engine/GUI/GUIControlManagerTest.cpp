@@ -235,6 +235,55 @@ TEST_P(GUIManagerEditions, PressWalkAndFocusChange) {
   }
 }
 
+TEST_P(GUIManagerEditions, KeysAndTextInTheFrameOfAPress) {
+  ScopedEdition edition(GetParam());
+  const bool second = GetParam() == EditionId::Second;
+  struct Case {
+    const char* name;
+    bool pressFocused;  // the press lands on the focused control (else on the other one)
+    bool keysThisFrame;
+  };
+  // A press on the focused control ends the second edition's update before the keys; a press that
+  // moves the focus only stops the walk, and the keys of that frame go to the new focus.
+  const std::vector<Case> cases = {
+      {"press on the focused control", true, !second},
+      {"press on another control", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CGUIControlManager local;
+    local.SetInput(&keyboard, &mouse, nullptr);
+    KeySink focused, other;
+    local.Add(1, &focused);
+    local.Add(2, &other);
+    focused.hit = c.pressFocused;
+    other.hit = !c.pressFocused;
+    KeySink& pressed = c.pressFocused ? focused : other;
+    input->pointer->left = false;
+    keyboard.Update();
+    mouse.Update();
+    local.Update();
+    Hold('Z', true);
+    Type("z");
+    input->pointer->left = true;
+    keyboard.Update();
+    mouse.Update();
+    local.Update();
+    EXPECT_EQ(local.GetFocusedControl(), &pressed);
+    EXPECT_TRUE(local.IsPointerCaptured());
+    EXPECT_EQ(pressed.keys.size(), c.keysThisFrame ? 1u : 0u);
+    EXPECT_EQ(pressed.texts.size(), c.keysThisFrame ? 1u : 0u);
+    Hold('Z', false);
+    input->pointer->left = false;
+    keyboard.Update();
+    mouse.Update();
+    local.Update();
+    EXPECT_FALSE(local.IsPointerCaptured());
+    local.Remove(1);
+    local.Remove(2);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEditions, GUIManagerEditions, ::testing::Values(EditionId::First, EditionId::Second),
                          [](const auto& info) { return info.param == EditionId::First ? "First" : "Second"; });
 

@@ -56,6 +56,8 @@ TEST(GUITextInput, EditsAndTheByteLimit) {
       {"arrows step over whole characters", "aかb", 0, {Key(kRight), Key(kRight), Typed("Z")}, "aかZb", 4},
       {"left stops at 0, right at the end", "ab", 0, {Key(kLeft), Key(kRight), Key(kRight), Key(kRight)}, "ab", 2},
       {"left after a trail byte that looks like a lead byte", "", 0, {Typed("表"), Key(kLeft), Typed("x")}, "x表", 1},
+      {"left over a single byte after a trail byte with a lead byte's value", "", 0,
+       {Typed("亜a"), Key(kLeft), Typed("x")}, "亜xa", 3},
       {"an IME result is inserted whole and cut after", "", 6, {Typed("ab"), Typed("日本語")}, "ab日本", 6},
       {"a Backspace typed with other characters is inserted", "", 0, {Typed("a\bb")}, "a\bb", 3},
       {"Tab, line feed and Enter do nothing", "", 0, {Typed("q"), Typed("\t"), Typed("\n"), Typed("\r")}, "q", 1},

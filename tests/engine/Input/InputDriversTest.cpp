@@ -193,6 +193,25 @@ TEST_F(InputDrivers, MouseFrameByFrame) {
   }
 }
 
+TEST_F(InputDrivers, TheFirstUpdateMovesFromZero) {
+  // Nothing was read before the first update: its deltas are the whole logical position, and a wheel
+  // turned before it counts in full.
+  live.clientOrigin = {10, 20};
+  mouse.SetHotspot(80, 60);
+  live.cursor = {10 + 80 + 123, 20 + 60 + 45};
+  Send(plat::WM_MOUSEWHEEL, WPARAM{120} << 16, 0);
+  Frame();
+  EXPECT_EQ(mouse.GetX(), 123);
+  EXPECT_EQ(mouse.GetY(), 45);
+  EXPECT_EQ(mouse.GetDeltaX(), 123);
+  EXPECT_EQ(mouse.GetDeltaY(), 45);
+  EXPECT_EQ(mouse.GetWheelDelta(), 120);
+  Frame();
+  EXPECT_EQ(mouse.GetDeltaX(), 0);
+  EXPECT_EQ(mouse.GetDeltaY(), 0);
+  EXPECT_EQ(mouse.GetWheelDelta(), 0);
+}
+
 TEST_F(InputDrivers, PositionsAreBackBufferPixelsThroughTheClientPointMapper) {
   // A 640x480 back buffer shown at twice its size, letterboxed 40 pixels from the left.
   plat::SetClientPointMapper([](HWND, int x, int y) { return plat::POINT{(x - 40) / 2, y / 2}; });
