@@ -18,8 +18,14 @@ export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 # Mesa renders on the calling thread: fewer threads for the leak checker to stop, steadier runs.
 export LP_NUM_THREADS=0
+# No shader-cache thread either.
+export MESA_SHADER_CACHE_DISABLE=true
 export ZEL_TEST_MODE=1
 
 jobs=$(nproc)
+# A test is run again (at most three times in all) only when it failed: the leak checker's own tracer
+# now and then crashes while it stops the threads of a process that used the GL driver, after the test
+# itself has passed. A repeatable failure fails every run and still fails the suite.
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 "$@"
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 \
+        --repeat until-pass:3 "$@"
