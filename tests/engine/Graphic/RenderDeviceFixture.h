@@ -115,6 +115,16 @@ inline plat::HWND MakeRenderTestWindow() {
                                nullptr, nullptr, wc.hInstance, nullptr);
 }
 
+// Settings of an extended screen in that screen mode, for a picture of the test display's shape (5:4).
+inline SCREENSETTINGS ExtendedScreen(int mode) {
+  SCREENSETTINGS s;
+  s.mode = mode;
+  s.extendScreen = 1;
+  s.aspectWidth = 1280;
+  s.aspectHeight = 1024;
+  return s;
+}
+
 class RenderDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -36,11 +36,7 @@ TEST_F(RenderDeviceTest, ExtendScreenOnTheDesktopCentresTheCanvasInABackBufferOf
   EXPECT_TRUE(has16 && has32) << "the desktop size is listed in both depths";
 
   for (int mode : {1, 0}) {
-    SCREENSETTINGS s;
-    s.mode = mode;
-    s.extendScreen = 1;
-    s.aspectWidth = 1280;
-    s.aspectHeight = 1024;
+    SCREENSETTINGS s = ExtendedScreen(mode);
     ASSERT_EQ(device_.Create(driver_, s), 0) << mode;
     int w, h;
     device_.GetScreenSize(w, h);
@@ -80,12 +76,8 @@ TEST_F(RenderDeviceTest, ExtendScreenPicksTheSmallestModeOfTheShapeInEachDepthAn
   driver_->fakeModes = {{1600, 1280, R5G6B5, 60},   {1280, 1024, R5G6B5, 60},   {640, 512, R5G6B5, 60},
                         {600, 480, R5G6B5, 60},     {1600, 1280, X8R8G8B8, 60}, {1280, 1024, X8R8G8B8, 60},
                         {1024, 768, X8R8G8B8, 60},  {1280, 1024, X8R8G8B8, 75}};
-  SCREENSETTINGS s;
-  s.mode = 0;
+  SCREENSETTINGS s = ExtendedScreen(0);
   s.vsync = 0;
-  s.extendScreen = 1;
-  s.aspectWidth = 1280;
-  s.aspectHeight = 1024;
   ASSERT_EQ(device_.Create(driver_, s), 0);
   int w, h;
   device_.GetScreenSize(w, h);
@@ -118,11 +110,7 @@ TEST_F(RenderDeviceTest, NoModeOfTheShapeFailsCreationWithTheModeMessageAndLeave
   CapturedLog log;
   driver_->fakeModes = {{1024, 768, X8R8G8B8, 60}, {1024, 768, R5G6B5, 60}};
   driver_->failScreenMode = true;  // the real driver would refuse 32000x24000 as well
-  SCREENSETTINGS s;
-  s.mode = 1;
-  s.extendScreen = 1;
-  s.aspectWidth = 1280;
-  s.aspectHeight = 1024;
+  SCREENSETTINGS s = ExtendedScreen(1);
   EXPECT_EQ(device_.Create(driver_, s), 1);
   ASSERT_FALSE(driver_->modeCalls.empty());
   EXPECT_EQ(driver_->modeCalls.back().width, 32000);

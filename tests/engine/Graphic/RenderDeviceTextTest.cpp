@@ -136,11 +136,7 @@ TEST_F(RenderDeviceTextTest, LimitsAndLayoutsPlaceTheCells) {
   EXPECT_EQ(Quads(font, "", -1, 0).size(), 0u);
   // In an extended screen the canvas origin is added.
   device_.Release();
-  SCREENSETTINGS s;
-  s.mode = 1;
-  s.extendScreen = 1;
-  s.aspectWidth = 1280;
-  s.aspectHeight = 1024;
+  SCREENSETTINGS s = ExtendedScreen(1);
   ASSERT_EQ(device_.Create(driver_, s), 0);
   ASSERT_EQ(device_.CreateFontByIndex(font, 0, 8, 16), 0);
   std::vector<Quad> quads = Quads(font, "a", -1, 0, {10, 20});
