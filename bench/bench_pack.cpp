@@ -146,12 +146,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zelbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto ratio = [&](const char* a, const char* b) {
-    if (const auto r = reporter.Ratio(a, b)) std::printf("%-22s / %-18s = %.2f\n", a, b, *r);
-  };
-  ratio("BM_PackMemberRead", "BM_RawInflate");
-  ratio("BM_OpenMembersByName", "BM_FopenPackFile");
-  ratio("BM_OpenMembersByName", "BM_HashMapLookup");
+  reporter.PrintRatio("BM_PackMemberRead", "BM_RawInflate");
+  reporter.PrintRatio("BM_OpenMembersByName", "BM_FopenPackFile");
+  reporter.PrintRatio("BM_OpenMembersByName", "BM_HashMapLookup");
   benchmark::Shutdown();
   return 0;
 }

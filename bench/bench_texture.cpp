@@ -185,11 +185,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zelbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto ratio = [&](const char* a, const char* b) {
-    if (const auto r = reporter.Ratio(a, b)) std::printf("%-16s / %-16s = %.3g\n", a, b, *r);
-  };
-  ratio("BM_ColdLoad", "BM_LibpngDecode");
-  ratio("BM_CacheHit", "BM_LibpngDecode");
+  reporter.PrintRatio("BM_ColdLoad", "BM_LibpngDecode");
+  reporter.PrintRatio("BM_CacheHit", "BM_LibpngDecode");
   benchmark::Shutdown();
   return 0;
 }

@@ -3,6 +3,7 @@
 // usual and keeps each run's time by benchmark name, so that main (or a Finalize override) can divide them.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto ta = times.find(a), tb = times.find(b);
     if (ta == times.end() || tb == times.end() || tb->second <= 0) return std::nullopt;
     return ta->second / tb->second;
+  }
+
+  // Prints "a / b = ratio" when both ran.
+  void PrintRatio(const std::string& a, const std::string& b) const {
+    if (const auto r = Ratio(a, b)) std::printf("%-22s / %-18s = %.3g\n", a.c_str(), b.c_str(), *r);
   }
 
   // Real time per iteration in nanoseconds (runs may report in different units).

@@ -8,16 +8,6 @@
 # full screen from the default settings.
 set -euo pipefail
 build="$1"
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-export ZEL_LOCK_DIR="${ZEL_LOCK_DIR:-$tmp/locks}"
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-export ZEL_ACCEPT_SETTINGS=1
 . "$(dirname "$0")/lib/e2e.bash"
 
 fail() {
@@ -26,11 +16,6 @@ fail() {
   for f in "$tmp"/*/systeminfo.txt; do [ -s "$f" ] && { echo "--- $f"; iconv -f CP932 -t UTF-8 "$f" || cat "$f"; }; done
   exit 1
 }
-
-clean_report() {
-  if grep -qE 'Sanitizer|runtime error:' "$1"; then fail "sanitizer report in $1"; fi
-}
-
 
 # A game folder: the program and the edition's demo packs.
 make_folder() {

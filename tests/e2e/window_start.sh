@@ -5,17 +5,6 @@
 # and without a sanitizer report. The program's folder is its game folder: data/ appears there.
 set -euo pipefail
 build="$1"
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-export ZEL_LOCK_DIR="${ZEL_LOCK_DIR:-$tmp/locks}"
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-# The settings dialog is accepted as stored; the stored settings say window mode.
-export ZEL_ACCEPT_SETTINGS=1
 . "$(dirname "$0")/lib/e2e.bash"
 
 fail() {
@@ -24,12 +13,7 @@ fail() {
   exit 1
 }
 
-
 hex() { od -An -tx1 | tr -d ' \n'; }
-
-clean_report() {
-  if grep -qE 'Sanitizer|runtime error:' "$1"; then fail "sanitizer report in $1"; fi
-}
 
 check_edition() {
   local edition=$1 title=$2 folder=$3

@@ -1,5 +1,24 @@
 # Sourced by the end-to-end scripts (this folder holds no tests of its own).
 
+# Every script works in a fresh temporary folder, kills the programs it started (listed in pids) and
+# removes the folder when it ends, and runs the programs with their lock folder inside it and without sound.
+tmp=$(mktemp -d)
+pids=()
+e2e_cleanup() {
+  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+  rm -rf "$tmp"
+}
+trap e2e_cleanup EXIT
+export ZEL_LOCK_DIR="${ZEL_LOCK_DIR:-$tmp/locks}"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# The settings dialog is accepted as stored.
+export ZEL_ACCEPT_SETTINGS=1
+
+# clean_report <stderr file>: fails (through the script's own fail) on a sanitizer report.
+clean_report() {
+  if grep -qE 'Sanitizer|runtime error:' "$1"; then fail "sanitizer report in $1"; fi
+}
+
 # write_window_settings <game folder> <record size>: a data/system.dat of the edition's size that starts
 # the game in window mode with V-Sync and the support file on (the other settings 0), for runs that skip
 # the settings dialog (ZEL_ACCEPT_SETTINGS=1).
