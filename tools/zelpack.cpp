@@ -1,17 +1,21 @@
 // zelpack: builds a "ZAF1" pack archive from a folder.
 //
-//   zelpack [--store | --deflate] [--store-ext=ext,ext...] <folder> <output.dat>
+//   zelpack [--store | --deflate] [--store-ext=ext,ext...] <folder>... <output.dat>
 //
-// Every regular file below <folder> becomes a member named by its path below that folder: converted from
+// Every regular file below the folders becomes a member named by its path below its folder: converted from
 // UTF-8 to Shift-JIS, ASCII letters lowered as the engine lowers requests, folders joined with '\'. By
 // default a member is packed with zlib when that saves at least an eighth of its size and stored
 // otherwise; --store and --deflate force one kind, --store-ext stores files of the listed extensions.
+// With several folders, a later folder's file replaces an earlier one of the same member name, and a
+// folder that does not exist adds nothing (the demo packs its committed files with generated ones); a
+// single folder must exist. No file at all gives a pack without members.
 // The archive is written to a temporary file and renamed over <output.dat>.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,7 +32,7 @@ namespace {
 enum class Policy { Auto, Store, Deflate };
 
 int Usage() {
-  std::fprintf(stderr, "usage: zelpack [--store | --deflate] [--store-ext=ext,...] <folder> <output.dat>\n");
+  std::fprintf(stderr, "usage: zelpack [--store | --deflate] [--store-ext=ext,...] <folder>... <output.dat>\n");
   return 2;
 }
 
@@ -80,52 +84,60 @@ int main(int argc, char** argv) {
       positional.push_back(arg);
     }
   }
-  if (positional.size() != 2) return Usage();
-  const fs::path folder = positional[0];
-  const fs::path output = positional[1];
+  if (positional.size() < 2) return Usage();
+  const fs::path output = positional.back();
+  positional.pop_back();
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) {
-    std::fprintf(stderr, "zelpack: %s is not a folder\n", folder.c_str());
+  if (positional.size() == 1 && !fs::is_directory(positional[0], ec)) {
+    std::fprintf(stderr, "zelpack: %s is not a folder\n", positional[0].c_str());
     return 1;
   }
 
-  std::vector<fs::path> files;
-  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    if (it->is_regular_file()) files.push_back(it->path());
-  }
-  if (ec) {
-    std::fprintf(stderr, "zelpack: cannot list %s\n", folder.c_str());
-    return 1;
-  }
-  std::sort(files.begin(), files.end());
-
+  // Member name -> its index in `members`; a later folder's file takes the place of an earlier one.
+  std::map<std::string, size_t> byName;
   std::vector<zeltools::PackMember> members;
-  std::set<std::string> names;
-  for (const fs::path& file : files) {
-    const std::string relative = fs::relative(file, folder).generic_string();
-    std::string sjis;
-    if (!plat::Utf8ToSjis(relative, sjis)) {
-      std::fprintf(stderr, "zelpack: %s has no Shift-JIS form\n", relative.c_str());
+  for (const fs::path folder : positional) {
+    if (!fs::is_directory(folder, ec)) continue;
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      if (it->is_regular_file()) files.push_back(it->path());
+    }
+    if (ec) {
+      std::fprintf(stderr, "zelpack: cannot list %s\n", folder.c_str());
       return 1;
     }
-    // '/' never occurs inside a double-byte character, so a plain replacement is safe.
-    std::replace(sjis.begin(), sjis.end(), '/', '\\');
-    zeltools::PackMember member;
-    member.name = ZelSDK::ToLowerSJIS(sjis);
-    if (!names.insert(member.name).second) {
-      std::fprintf(stderr, "zelpack: %s collides with another file once lowered\n", relative.c_str());
-      return 1;
+    std::sort(files.begin(), files.end());
+
+    std::set<std::string> names;
+    for (const fs::path& file : files) {
+      const std::string relative = fs::relative(file, folder).generic_string();
+      std::string sjis;
+      if (!plat::Utf8ToSjis(relative, sjis)) {
+        std::fprintf(stderr, "zelpack: %s has no Shift-JIS form\n", relative.c_str());
+        return 1;
+      }
+      // '/' never occurs inside a double-byte character, so a plain replacement is safe.
+      std::replace(sjis.begin(), sjis.end(), '/', '\\');
+      zeltools::PackMember member;
+      member.name = ZelSDK::ToLowerSJIS(sjis);
+      if (!names.insert(member.name).second) {
+        std::fprintf(stderr, "zelpack: %s collides with another file once lowered\n", relative.c_str());
+        return 1;
+      }
+      if (!ReadFile(file, member.data)) {
+        std::fprintf(stderr, "zelpack: cannot read %s\n", file.c_str());
+        return 1;
+      }
+      const std::string extension =
+          AsciiLower(file.extension().string().substr(file.extension().empty() ? 0 : 1));
+      if (policy == Policy::Deflate) member.compress = true;
+      else if (policy == Policy::Store || storedExtensions.count(extension)) member.compress = false;
+      else member.compress = WorthPacking(member.data);
+      auto [at, added] = byName.emplace(member.name, members.size());
+      if (added) members.push_back(std::move(member));
+      else members[at->second] = std::move(member);
     }
-    if (!ReadFile(file, member.data)) {
-      std::fprintf(stderr, "zelpack: cannot read %s\n", file.c_str());
-      return 1;
-    }
-    const std::string extension = AsciiLower(file.extension().string().substr(file.extension().empty() ? 0 : 1));
-    if (policy == Policy::Deflate) member.compress = true;
-    else if (policy == Policy::Store || storedExtensions.count(extension)) member.compress = false;
-    else member.compress = WorthPacking(member.data);
-    members.push_back(std::move(member));
   }
 
   std::vector<unsigned char> pack;

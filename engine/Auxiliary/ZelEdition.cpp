@@ -48,6 +48,20 @@ const EditionProfile kSecond = {
     .sceneCount = 17,
     .musicAddsUnloadedChannel = false,
     .systemSoundInSlot3 = true,
+
+    // --- adventure scene: script runner, commands, text window
+
+    // --- adventure scene: layers, draw kinds, camera
+
+    // --- adventure scene: choices, system menu, backlog, sound commands
+
+    // --- adventure scene: save sections and resume
+
+    // --- numbered effects
+
+    // --- menu scenes
+
+    // --- first edition shell and engine pieces
 };
 
 const EditionProfile kFirst = {
@@ -84,6 +98,20 @@ const EditionProfile kFirst = {
     .sceneCount = 20,
     .musicAddsUnloadedChannel = true,
     .systemSoundInSlot3 = false,
+
+    // --- adventure scene: script runner, commands, text window
+
+    // --- adventure scene: layers, draw kinds, camera
+
+    // --- adventure scene: choices, system menu, backlog, sound commands
+
+    // --- adventure scene: save sections and resume
+
+    // --- numbered effects
+
+    // --- menu scenes
+
+    // --- first edition shell and engine pieces
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

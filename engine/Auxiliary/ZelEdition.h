@@ -63,6 +63,20 @@ struct EditionProfile {
 
   // --- game application
   bool systemSoundInSlot3;        // the game initialisation also loads the confirmation sound into slot 3
+
+  // --- adventure scene: script runner, commands, text window
+
+  // --- adventure scene: layers, draw kinds, camera
+
+  // --- adventure scene: choices, system menu, backlog, sound commands
+
+  // --- adventure scene: save sections and resume
+
+  // --- numbered effects
+
+  // --- menu scenes
+
+  // --- first edition shell and engine pieces
 };
 
 const EditionProfile& Edition();
