@@ -69,11 +69,12 @@ std::string CScriptReader::NextToken() {
       ++pos;
       continue;
     }
+    // The token is scanned in place and copied out once.
+    const size_t start = pos;
     if (c == '<') {
       while (At(pos) != 0) {
         const size_t n = CharLength(pos);
         const unsigned char b = At(pos);
-        token.append(reinterpret_cast<const char*>(&m_text[pos]), n);
         pos += n;
         if (n == 1 && b == '\n') ++m_line;
         if (n == 1 && b == '>') break;
@@ -83,11 +84,11 @@ std::string CScriptReader::NextToken() {
         const size_t n = CharLength(pos);
         const unsigned char b = At(pos);
         if (n == 1 && b == '<') break;
-        token.append(reinterpret_cast<const char*>(&m_text[pos]), n);
         pos += n;
         if (n == 1 && b == '\n') ++m_line;
       }
     }
+    token.assign(reinterpret_cast<const char*>(m_text.data()) + start, pos - start);
     break;
   }
   m_position = static_cast<int>(pos);
