@@ -6,18 +6,9 @@ set -euo pipefail
 build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
 
-fail() {
-  echo "FAIL: $*"
-  for f in "$tmp"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
-  exit 1
-}
-
 make_folder() {
   local dir=$1
-  mkdir -p "$dir/script"
-  cp "$build/second-edition/second-edition" "$dir/"
-  for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
-  write_test_settings "$build" second-edition "$dir" textspeed=2
+  make_test_folder "$build" second-edition "$dir" textspeed=2
   # A page without a frame, a click, the second page; then the end.
   printf '<TEXTWINDOW 0>\r\nHarness page one.<PW>\r\nPage two.<PW>\r\n<Exit>\r\n' >"$dir/script/script201.txt"
 }
@@ -43,7 +34,6 @@ for run in 1 2; do
   for shot in a b c; do [ -f "$dir/$shot.bmp" ] || fail "run $run took no $shot.bmp"; done
 done
 
-probe() { "$build/zelprobe" "$@"; }
 # The first page, centred on (320, 430): partly shown at pass 30, whole at 70; after the click page two.
 a=$(probe count "$tmp/run1/a.bmp" 0 400 640 460 128)
 b=$(probe count "$tmp/run1/b.bmp" 0 400 640 460 128)

@@ -15,23 +15,8 @@ set -euo pipefail
 build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
 
-fail() {
-  echo "FAIL: $*"
-  for f in "$tmp"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
-  exit 1
-}
-
-probe() { "$build/zelprobe" "$@"; }
-
 # make_folder <edition> <dir> <settings...>: the program, the demo packs and the settings.
-make_folder() {
-  local edition=$1 dir=$2
-  shift 2
-  mkdir -p "$dir/script"
-  cp "$build/$edition/$edition" "$dir/"
-  for pack in "$build/$edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
-  write_test_settings "$build" "$edition" "$dir" "$@"
-}
+make_folder() { make_test_folder "$build" "$@"; }
 
 # run <edition> <dir> <scenario> <replay>: one run to its replayed quit.
 run() {

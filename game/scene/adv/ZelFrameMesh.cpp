@@ -1,5 +1,7 @@
 #include "scene/adv/ZelFrameMesh.h"
 
+#include <algorithm>
+
 namespace ZelGame {
 
 void BuildFrameMesh(FrameVertex* vertices, uint16_t* indices, const ZelSDK::Rect& rect, int alpha,
@@ -8,7 +10,8 @@ void BuildFrameMesh(FrameVertex* vertices, uint16_t* indices, const ZelSDK::Rect
   const float h = textureSize.y > 0 ? static_cast<float>(textureSize.y) : 1.0f;
   const float L = static_cast<float>(rect.left), T = static_cast<float>(rect.top);
   const float R = static_cast<float>(rect.right), B = static_cast<float>(rect.bottom);
-  const uint32_t a = static_cast<uint32_t>(alpha & 0xFF);
+  // An opacity outside 0..255 (a settings record from elsewhere) is taken to the nearer end.
+  const uint32_t a = static_cast<uint32_t>(std::clamp(alpha, 0, 255));
   const float v[4] = {0.0f, 30.0f / h, 60.0f / h, 90.0f / h};
   // Background: half a pixel in and one pixel off each edge, in the window's opacity.
   const float bx[4] = {L + 0.5f, L + 29.5f, R - 30.5f, R - 1.5f};

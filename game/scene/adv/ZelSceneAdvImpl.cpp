@@ -1,5 +1,8 @@
 #include "scene/adv/ZelSceneAdvImpl.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelStringSJIS.h"
 #include "Auxiliary/ZelWarningLog.h"
@@ -334,7 +337,9 @@ void CSceneAdvImpl::StartAutoTimer(int characters) {
     return;
   }
   const CSystemData& data = SystemData();
-  m_autoTimer = characters * data.GetTextSpeed() + data.GetAutoSpeed() + 30;
+  // Computed wide and held to the int range: the speeds come from the settings record.
+  const int64_t frames = static_cast<int64_t>(characters) * data.GetTextSpeed() + data.GetAutoSpeed() + 30;
+  m_autoTimer = static_cast<int>(std::clamp<int64_t>(frames, 0, INT32_MAX));
 }
 
 void CSceneAdvImpl::ToggleAuto() {

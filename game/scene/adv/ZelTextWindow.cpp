@@ -1,11 +1,13 @@
 #include "scene/adv/ZelTextWindow.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "Auxiliary/ZelDataFileParser.h"
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelStringSJIS.h"
+#include "Auxiliary/ZelWarningLog.h"
 #include "Graphic/ZelFont.h"
 #include "Graphic/ZelRenderDevice.h"
 #include "scene/adv/ZelFrameMesh.h"
@@ -18,6 +20,10 @@ constexpr int kRubyFontIndex = 1;
 constexpr int kRubyWidth = 5;
 constexpr int kRubyHeight = 10;
 constexpr size_t kSummaryBytes = 46;
+// The largest message font: a half-width advance of 64 and a line of 128 pixels.
+constexpr int kMaxFontWidth = 64;
+constexpr int kMaxFontHeight = 128;
+constexpr const char* kSource = ".\\scene\\adv\\ZelTextWindow";
 // Driver codes: triangle list, the pre-transformed textured vertex, point and linear filtering.
 constexpr int kTriangleList = 3;
 constexpr int kFormatTransformedTex = 1;
@@ -90,6 +96,12 @@ void CTextWindow::Init(ZelSDK::CRenderDevice* device) {
 }
 
 void CTextWindow::CreateFonts(const std::string& face, int width, int height) {
+  // Sizes from a script or a resume file: outside the limits the current size stays.
+  if (width < 1 || width > kMaxFontWidth || height < 1 || height > kMaxFontHeight) {
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "フォントの大きさが範囲外です %d %d", width, height);
+    width = m_fontWidth;
+    height = m_fontHeight;
+  }
   m_fontFace = face;
   m_fontWidth = width;
   m_fontHeight = height;
@@ -182,7 +194,9 @@ void CTextWindow::SetMultiText(const std::vector<MultiTextLine>& lines) {
   m_originX = m_centerX - (longestText + longestName) * w / 2;
   m_originY = m_centerY - static_cast<int>(lines.size()) * h / 2;
   m_multiNameWidth = longestName;
-  m_multiReveal.Set(0, longestText, longestText * m_speed);
+  // Bytes times frames per byte, held to the int range for a very slow speed.
+  const int64_t frames = static_cast<int64_t>(longestText) * m_speed;
+  m_multiReveal.Set(0, longestText, static_cast<int32_t>(std::min<int64_t>(frames, INT32_MAX)));
   m_multiMode = true;
 }
 
@@ -403,8 +417,10 @@ void CTextWindow::Load(const ZelSDK::CDataTag& tag, int firstIndex) {
   m_centerX = tag.GetNumber(i++, 320);
   m_centerY = tag.GetNumber(i++, 430);
   tag.GetString(m_name, i++, std::string());
-  m_currentRun = tag.GetNumber(i++, 0);
-  m_shownChars = tag.GetNumber(i++, 0);
+  // The reveal position stays inside the page it was saved with.
+  m_currentRun = std::clamp(tag.GetNumber(i++, 0), 0, count);
+  m_shownChars = std::max(0, tag.GetNumber(i++, 0));
+  m_shownChars = m_currentRun < count ? std::min(m_shownChars, Chars(m_runs[m_currentRun].text)) : 0;
   m_waitFrames = tag.GetNumber(i++, 0);
   const int frameType = tag.GetNumber(i++, 1);
   std::string face;

@@ -48,7 +48,8 @@ class CTextWindow {
   void CreateFonts(const std::string& face, int width, int height);
   void SetFontFace(const std::string& face);
   void SetFontSize(int width, int height);
-  void SetSpeed(int frames) { m_speed = frames; }
+  // Frames per character; a negative speed (a damaged settings record) is taken as 0.
+  void SetSpeed(int frames) { m_speed = frames < 0 ? 0 : frames; }
   void SetAlpha(int value) { m_alpha = value; }
   void SetCenter(int x, int y) {
     m_centerX = x;

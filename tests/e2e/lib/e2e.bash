@@ -32,6 +32,14 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 # The settings dialog is accepted as stored.
 export ZEL_ACCEPT_SETTINGS=1
 
+# fail <message>: the failure with the programs' stderr files of the test folder; a script that has more
+# to show defines its own after sourcing this file.
+fail() {
+  echo "FAIL: $*"
+  for f in "$tmp"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
+  exit 1
+}
+
 # clean_report <stderr file>: fails (through the script's own fail) on a sanitizer report.
 clean_report() {
   if grep -qE 'Sanitizer|runtime error:' "$1"; then fail "sanitizer report in $1"; fi
@@ -56,6 +64,21 @@ write_test_settings() {
   shift 3
   "$build/zelsettings" --edition="$edition" "$dir" "$@" || fail "zelsettings $edition $*"
 }
+
+# make_test_folder <build folder> <edition> <game folder> [<name>=<value>...]: a game folder with the
+# program, the edition's demo packs, an empty script/ folder for the test's own scripts and the settings
+# of write_test_settings.
+make_test_folder() {
+  local build=$1 edition=$2 dir=$3
+  shift 3
+  mkdir -p "$dir/script"
+  cp "$build/$edition/$edition" "$dir/"
+  for pack in "$build/$edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
+  write_test_settings "$build" "$edition" "$dir" "$@"
+}
+
+# probe <zelprobe arguments...>: reads screenshot pixels (tools/zelprobe.cpp); needs the script's $build.
+probe() { "$build/zelprobe" "$@"; }
 
 # windows_of <class> <pid>: the shown X windows of one process (other tests run the same programs on the
 # same display at the same time, so the class alone does not tell them apart).

@@ -68,7 +68,10 @@ TEST_P(CommandTable, HasEveryTagOnceWithItsCodeMatchedWithoutCase) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, CommandTable,
                          testing::Values(EditionCase{EditionId::Second, 78, 3, 5, 8, 70, 71, 73, 78, 0},
-                                         EditionCase{EditionId::First, 73, 3, 0, 7, 67, 68, 0, 73, 42}));
+                                         EditionCase{EditionId::First, 73, 3, 0, 7, 67, 68, 0, 73, 42}),
+                         [](const testing::TestParamInfo<EditionCase>& info) {
+                           return std::string(info.param.edition == EditionId::Second ? "Second" : "First");
+                         });
 
 TEST(AdventureScene, BothEditionsMakeItForSceneOne) {
   for (EditionId id : {EditionId::Second, EditionId::First}) {

@@ -158,6 +158,33 @@ TEST_F(Modes, AutoModeGoesOnWhenItsTimerRunsOutAndRTogglesIt) {
   }
 }
 
+TEST_F(Modes, AutoModeWaitsForTheVoicePlayerToBeIdle) {
+  // A voice player whose command is still queued (its worker held back) is not idle.
+  struct HeldWorker {
+    HeldWorker() { ZelSDK::CSoundChannelPlayer::SetWorkerThreadForTests(false); }
+    ~HeldWorker() { ZelSDK::CSoundChannelPlayer::SetWorkerThreadForTests(true); }
+  } held;
+  ZelSDK::CSoundChannelPlayer& voices = app->GetVoicePlayer();
+  voices.Start(true);
+  Data().SetTextSpeed(0);
+  Data().SetAutoSpeed(0);
+  Start("ab<LW>c<PW>", kScript, 1);
+  ASSERT_TRUE(RunUntilMode(CSceneAdvImpl::kModeLineWait, 5));
+  voices.SetVolume(5000);
+  ASSERT_FALSE(voices.IsIdle());
+  Frames(60);
+  EXPECT_EQ(scene->m_autoTimer, 0);
+  EXPECT_EQ(scene->m_mode, CSceneAdvImpl::kModeLineWait);
+  EXPECT_EQ(PageText(), "ab");
+  // Once the player has nothing left to do, auto mode goes on in the next frame.
+  while (voices.RunOneCommand()) {
+  }
+  ASSERT_TRUE(voices.IsIdle());
+  Frame();
+  EXPECT_EQ(PageText(), "abc");
+  EXPECT_EQ(scene->m_auto, 1);
+}
+
 TEST_F(Modes, TheOutputCarriesTheBytesAndTheStoryFlagsGoBack) {
   for (EditionId id : {EditionId::Second, EditionId::First}) {
     ScopedEdition edition(id);

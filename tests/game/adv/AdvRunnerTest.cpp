@@ -220,6 +220,14 @@ TEST_F(Runner, CommandsWithTooFewArgumentsDoNothing) {
   EXPECT_EQ(scene->TextWindow().GetFrameType(), 1);
   EXPECT_EQ(scene->TextWindow().GetSpeed(), Data().GetTextSpeed());
   EXPECT_EQ(scene->TextWindow().CharWidth(), 8);
+  // Font sizes beyond the limits are logged and the size stays.
+  {
+    zeltest::CapturedLog sizes;
+    Start("<Font 8 16><Font 0 16><Font 8 100000><Font -3 -3>A<PW>", 203);
+    EXPECT_EQ(scene->TextWindow().CharWidth(), 8);
+    EXPECT_EQ(scene->TextWindow().LineHeight(), 16);
+    EXPECT_TRUE(sizes.HasPrefix("フォントの大きさが範囲外です 0 16"));
+  }
   // A flag outside the table is logged and left alone.
   zeltest::CapturedLog log;
   Start("<Calc 500 1><Calc -1 1>A", 202);

@@ -165,6 +165,13 @@ TEST(TextWindow, TheMultiSpeakerPageRevealsBytesOnEveryLineTogether) {
   w.SetMultiText({{"a", "b"}});
   w.FinishReveal();
   EXPECT_TRUE(w.IsDone());
+  // Speeds from a damaged settings record or a script: a negative one is 0, a very slow one keeps the
+  // reveal's length in the int range.
+  w.SetSpeed(-7);
+  EXPECT_EQ(w.GetSpeed(), 0);
+  w.SetSpeed(2147483647);
+  w.SetMultiText({{"a", "bcd"}});
+  EXPECT_EQ(w.GetMultiReveal().duration, 2147483647);
 }
 
 TEST(TextWindow, TheSaveSectionRoundTripsInBothEditions) {
@@ -221,6 +228,32 @@ TEST(TextWindow, TheSaveSectionRoundTripsInBothEditions) {
   CTextWindow w = Window(0);
   w.Load(bad, 0);
   EXPECT_TRUE(w.GetRuns().empty());
+  // A reveal position outside the page and font sizes beyond the limits: the position is taken into the
+  // page (so the next steps and draws index only its runs), the sizes stay as they were.
+  struct Position {
+    int currentRun, shownChars, wantRun, wantShown;
+  };
+  for (const Position& p : {Position{-5, 3, 0, 2}, Position{7, 2, 1, 0}, Position{0, 2147483647, 0, 2},
+                            Position{0, -9, 0, 0}}) {
+    ZelSDK::CDataTag t;
+    for (int v : {0, 0, 1}) t.AddNumber(v);
+    t.AddString("ab");
+    t.AddString("rr");
+    t.AddNumber(0);
+    for (int v : {320, 430}) t.AddNumber(v);
+    t.AddString("");
+    for (int v : {p.currentRun, p.shownChars, 0, 0}) t.AddNumber(v);
+    t.AddString("face");
+    for (int v : {0, 100000, 0, 0, 0}) t.AddNumber(v);
+    CTextWindow loaded = Window(1);
+    loaded.Load(t, 0);
+    EXPECT_EQ(loaded.GetCurrentRun(), p.wantRun) << p.currentRun;
+    EXPECT_EQ(loaded.GetShownChars(), p.wantShown) << p.shownChars;
+    EXPECT_EQ(loaded.CharWidth(), 12);
+    EXPECT_EQ(loaded.LineHeight(), 24);
+    for (int i = 0; i < 4; ++i) loaded.Update();
+    EXPECT_TRUE(loaded.IsDone());
+  }
 }
 
 TEST(FrameMesh, BuildsTheBackgroundAndBorderGrids) {
