@@ -26,6 +26,7 @@ bool FindLabel(CSceneAdvImpl& scene, const std::string& label) {
     const std::string token = reader.NextToken();
     if (token.empty()) break;
     ++scene.m_tokenCounter;
+    ++scene.m_tokensThisCall;
     if (HandlerOf(scene, token) != &CAdvCommands::Label) continue;
     CommandArgs args;
     SplitCommandLine(token, args);
@@ -54,6 +55,7 @@ bool CAdvCommands::If(CSceneAdvImpl& scene, const CommandArgs& args) {
     const std::string token = reader.NextToken();
     if (token.empty()) break;
     ++scene.m_tokenCounter;
+    ++scene.m_tokensThisCall;
     const AdvCommandHandler handler = HandlerOf(scene, token);
     if (handler == &CAdvCommands::If) {
       ++depth;

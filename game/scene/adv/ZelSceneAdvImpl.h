@@ -39,8 +39,8 @@ class CSceneAdvImpl {
     kModePicture = 6, kModeHidden = 7, kModeBacklog = 8, kModePreload = 9,
   };
   enum Request { kRequestSave = 0, kRequestLoad = 1, kRequestConfig = 2, kRequestQuickLoad = 3, kRequestNone = 4 };
-  // A runner call that has taken this many tokens without stopping stops (a script loop without a wait);
-  // the next frame calls it again.
+  // A runner call that has read this many tokens without stopping stops (a script loop without a wait);
+  // the next frame calls it again. The tokens that "<If>" passes over and "<Jump>" searches through count.
   static constexpr int kTokensPerCall = 100000;
   static constexpr int kVirtualKeyControl = 17;
 
@@ -143,6 +143,8 @@ class CSceneAdvImpl {
   // The runner stopped on its token limit: the next frame calls it again in place of the mode's step.
   bool m_runnerPaused = false;
   bool m_tokenLimitLogged = false;
+  // Tokens read in the current runner call.
+  int m_tokensThisCall = 0;
   // Set while one command runs: its first expression error is the only one logged.
   bool m_commandErrorLogged = false;
 

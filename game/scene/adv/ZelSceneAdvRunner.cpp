@@ -37,8 +37,9 @@ void CSceneAdvImpl::UpdateSkipFlag() {
 }
 
 bool CSceneAdvImpl::RunScript(bool) {
-  for (int taken = 0;; ++taken) {
-    if (taken >= kTokensPerCall) {
+  m_tokensThisCall = 0;
+  for (;;) {
+    if (m_tokensThisCall >= kTokensPerCall) {
       // A script that loops without stopping: go on next frame, so that the window stays responsive.
       if (!m_tokenLimitLogged) {
         ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0,
@@ -52,6 +53,7 @@ bool CSceneAdvImpl::RunScript(bool) {
     if (m_reader.IsEnd()) return false;
     const std::string token = m_reader.NextToken();
     if (token.empty()) return false;
+    ++m_tokensThisCall;
     // Read marks outside the record's range are not kept (the record ignores them).
     SystemData().SetLineRead(m_scriptNumber, m_tokenCounter);
     ++m_tokenCounter;

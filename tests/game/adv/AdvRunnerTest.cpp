@@ -130,12 +130,14 @@ TEST_F(Runner, AScriptOfCommandsThatDoNotStopEndsOnItsFirstFrame) {
 TEST_F(Runner, AScriptThatLoopsWithoutWaitingStopsEveryHundredThousandTokens) {
   zeltest::CapturedLog log;
   Start("<Label a><Calc 1 [1]+1><Jump a>");
-  // After the first pass two tokens a round (the jump's search reads the label itself).
+  static_assert(CSceneAdvImpl::kTokensPerCall == 100000);
+  // Three tokens a round: the "<Calc>", the "<Jump>" and the "<Label>" its search reads again. The first
+  // call also took the label at the start: (100000 - 1) / 3 rounds; the next call 100000 / 3 rounded up.
   const int first = scene->Flags().GetNumber(1);
-  EXPECT_EQ(first, CSceneAdvImpl::kTokensPerCall / 2);
+  EXPECT_EQ(first, 33333);
   EXPECT_TRUE(scene->m_runnerPaused);
   Frame();  // goes on in place of the mode's step
-  EXPECT_EQ(scene->Flags().GetNumber(1), first + CSceneAdvImpl::kTokensPerCall / 2);
+  EXPECT_EQ(scene->Flags().GetNumber(1), first + 33334);
   EXPECT_FALSE(Finished());
   int stops = 0;
   for (const auto& line : log.lines) stops += line.message.find("トークンを実行しました") != std::string::npos;
@@ -143,6 +145,14 @@ TEST_F(Runner, AScriptThatLoopsWithoutWaitingStopsEveryHundredThousandTokens) {
   // The window stays responsive: Space still hides it.
   Press(kSpace);
   EXPECT_EQ(scene->m_mode, CSceneAdvImpl::kModeHidden);
+  // The tokens a search reads count: a jump back over a thousand tokens ends the call after about a
+  // hundred rounds, not after fifty thousand searches of the whole script.
+  std::string script = "<Label a><Calc 1 [1]+1><Jump a>";
+  for (int i = 0; i < 1000; ++i) script += "<Calc 2 0>";
+  Start(script, 202);
+  EXPECT_TRUE(scene->m_runnerPaused);
+  EXPECT_GE(scene->Flags().GetNumber(1), 99);
+  EXPECT_LE(scene->Flags().GetNumber(1), 100);
 }
 
 TEST_F(Runner, IfSkipsItsBlockWithTheBlocksInsideItWithoutReadMarks) {
@@ -211,6 +221,24 @@ TEST_F(Runner, ExitMemoryFlagAndEndingMode) {
   EXPECT_EQ(scene->m_endingMode, 0);
   EXPECT_TRUE(Finished());
   EXPECT_TRUE(scene->TextWindow().IsEmpty());
+}
+
+TEST_F(Runner, TheWindowFrameIsOneTheEditionHasOrNone) {
+  struct Case {
+    EditionId edition;
+    const char* script;
+    int type;
+  };
+  const Case cases[] = {
+      {EditionId::Second, "<TEXTWINDOW 2>A<PW>", 2},  {EditionId::Second, "<TEXTWINDOW 0>A<PW>", 0},
+      {EditionId::Second, "<TEXTWINDOW 3>A<PW>", 1},  {EditionId::First, "<TEXTWINDOW 2>A<PW>", 1},
+      {EditionId::First, "<TEXTWINDOW 0>A<PW>", 0},   {EditionId::First, "<TEXTWINDOW -1>A<PW>", 1},
+  };
+  for (const Case& c : cases) {
+    ScopedEdition edition(c.edition);
+    Start(c.script);
+    EXPECT_EQ(scene->TextWindow().GetFrameType(), c.type) << c.script;
+  }
 }
 
 TEST_F(Runner, CommandsWithTooFewArgumentsDoNothing) {
