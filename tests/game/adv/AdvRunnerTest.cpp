@@ -263,3 +263,35 @@ TEST_F(Runner, CommandsWithTooFewArgumentsDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Runner, ArgumentsAreExpressionsPictureNumbersDurationsAndWords) {
+  Start("A<PW>");
+  scene->Flags().SetNumber(1, 6);
+  const CommandArgs args = {"<X>", "[1]*2", "bg1000-1", "none", "ソ-5", "ON", "30"};
+  EXPECT_EQ(scene->Number(args, 1), 12);
+  EXPECT_EQ(scene->Number(args, 9), 0);  // a missing argument
+  // A picture or sound number: the text from its first digit or "-"; without either 90100101.
+  struct Picture {
+    const char* text;
+    int number;
+  };
+  for (const Picture& p : {Picture{"bg1000-1", 999}, Picture{"none", 90100101}, Picture{"ソ-5", -5},
+                           Picture{"file12.png", 12}, Picture{"", 90100101}})
+    EXPECT_EQ(CSceneAdvImpl::ParseNumberArgument(p.text, scene->Flags()), p.number) << p.text;
+  EXPECT_EQ(scene->PictureNumber(args, 2), 999);
+  EXPECT_EQ(scene->PictureNumber(args, 9), 90100101);
+  // Words are compared lower-cased.
+  EXPECT_EQ(CSceneAdvImpl::Word(args, 5), "on");
+  EXPECT_EQ(CSceneAdvImpl::Word(args, 9), "");
+  // Durations are 0 while effects are skipped: the option off, or the line being skipped.
+  EXPECT_EQ(scene->Duration(args, 6), 30);
+  scene->m_skip = 1;
+  EXPECT_EQ(scene->Duration(args, 6), 0);
+  scene->m_skip = 0;
+  Data().SetEffectsEnabled(false);
+  EXPECT_EQ(scene->Duration(args, 6), 0);
+}
+
+}  // namespace
