@@ -205,6 +205,17 @@ TEST_F(Runner, WaitWaitsItsFramesUnlessItIsZeroOrEffectsAreSkipped) {
   Click();  // a click does not end the wait
   EXPECT_EQ(PageText(), "A");
   EXPECT_EQ(scene->m_mode, CSceneAdvImpl::kModeText);
+  // A click in a wait turns auto mode off and the wait goes on; holding Ctrl over read lines ends it in
+  // the next frame.
+  Start("<Wait 30>C<PW>", 204, 1);
+  Click();
+  EXPECT_EQ(scene->m_auto, 0);
+  EXPECT_EQ(scene->m_mode, CSceneAdvImpl::kModeWait);
+  Data().SetLineRead(204, 1);
+  Hold(kControl, true);
+  Frame();
+  Hold(kControl, false);
+  EXPECT_EQ(PageText(), "C");
   Data().SetEffectsEnabled(false);
   Start("<Wait 30>B<PW>", 203);
   EXPECT_EQ(PageText(), "B");
