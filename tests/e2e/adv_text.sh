@@ -130,8 +130,8 @@ want=$(scaled "$(probe pixel "$tmp/frame.bmp" 45 45)" 204)
 got=$(probe pixel "$dir/ruby.bmp" 100 430)
 near "$got" "$want" || fail "background centre cell is $got, expected $want"
 # Bands: the top edge, the left edge, the bottom edge, the right edge and a corner.
-for spec in "150 2 320 388" "122 45 9 430" "150 87 320 473" "207 45 631 430" "122 2 9 388"; do
-  read -r px py sx sy <<<"$spec"
+for band in "150 2 320 388" "122 45 9 430" "150 87 320 473" "207 45 631 430" "122 2 9 388"; do
+  read -r px py sx sy <<<"$band"
   want=$(probe pixel "$tmp/frame.bmp" "$px" "$py")
   got=$(probe pixel "$dir/ruby.bmp" "$sx" "$sy")
   near "$got" "$want" || fail "border band at ($sx, $sy) is $got, expected $want"
