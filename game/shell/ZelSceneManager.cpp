@@ -1,5 +1,7 @@
 #include "shell/ZelSceneManager.h"
 
+#include <iterator>
+
 #include "Auxiliary/FileIO/ZelFileWrite.h"
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
@@ -17,31 +19,72 @@ constexpr const char* kSource = ".\\shell\\ZelSceneManager";
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 
-// Second edition: ids 1..17. A class that does not exist yet has no maker.
+// Second edition: ids 1..17 (the comment is the id). A class that does not exist yet has no maker.
+// One entry per line: {"CSceneTittle", &MakeSceneOf<CSceneTittle>}.
 const SceneClassEntry kSecondEditionClasses[] = {
-    {"CSceneAdv", nullptr},        {"CSceneConfig", nullptr},     {"CSceneTittle", nullptr},
-    {"CSceneSave", nullptr},       {"CSceneLoad", nullptr},       {"CSceneCGMode", nullptr},
-    {"CSceneBGM", nullptr},        {"CSceneMemory", nullptr},     {"CSceneExtra", nullptr},
-    {"CSceneStoryChart", nullptr}, {"CSceneLogo", nullptr},       {"CSceneMove", nullptr},
-    {"CSceneCharaData", nullptr},  {"CSceneCharaData2", nullptr}, {"CSceneGameEnd", nullptr},
-    {"CSceneGotoTittle", nullptr}, {"CSceneSaveCheck", nullptr},
+    {"CSceneAdv", nullptr},  // 1
+    {"CSceneConfig", nullptr},  // 2
+    {"CSceneTittle", nullptr},  // 3
+    {"CSceneSave", nullptr},  // 4
+    {"CSceneLoad", nullptr},  // 5
+    {"CSceneCGMode", nullptr},  // 6
+    {"CSceneBGM", nullptr},  // 7
+    {"CSceneMemory", nullptr},  // 8
+    {"CSceneExtra", nullptr},  // 9
+    {"CSceneStoryChart", nullptr},  // 10
+    {"CSceneLogo", nullptr},  // 11
+    {"CSceneMove", nullptr},  // 12
+    {"CSceneCharaData", nullptr},  // 13
+    {"CSceneCharaData2", nullptr},  // 14
+    {"CSceneGameEnd", nullptr},  // 15
+    {"CSceneGotoTittle", nullptr},  // 16
+    {"CSceneSaveCheck", nullptr},  // 17
 };
 
-// First edition: its own list of 20 (its scene replay and CG gallery have pages of their own); its
-// classes and transition rules come with that edition's scenes.
+// First edition: its own list of 20 (its scene replay and CG gallery have pages of their own).
 const SceneClassEntry kFirstEditionClasses[] = {
-    {"CSceneAdv", nullptr},        {"CSceneConfig", nullptr},    {"CSceneTittle", nullptr},
-    {"CSceneSave", nullptr},       {"CSceneLoad", nullptr},      {"CSceneGraphics1", nullptr},
-    {"CSceneGraphics2", nullptr},  {"CSceneGraphics3", nullptr}, {"CSceneBGM", nullptr},
-    {"CSceneMemory1", nullptr},    {"CSceneMemory2", nullptr},   {"CSceneExtra", nullptr},
-    {"CSceneStoryChart", nullptr}, {"CSceneLogo", nullptr},      {"CSceneMove", nullptr},
-    {"CSceneCharaData", nullptr},  {"CSceneCharaData2", nullptr}, {"CSceneGameEnd", nullptr},
-    {"CSceneGotoTittle", nullptr}, {"CSceneSaveCheck", nullptr},
+    {"CSceneAdv", nullptr},  // 1
+    {"CSceneConfig", nullptr},  // 2
+    {"CSceneTittle", nullptr},  // 3
+    {"CSceneSave", nullptr},  // 4
+    {"CSceneLoad", nullptr},  // 5
+    {"CSceneGraphics1", nullptr},  // 6
+    {"CSceneGraphics2", nullptr},  // 7
+    {"CSceneGraphics3", nullptr},  // 8
+    {"CSceneBGM", nullptr},  // 9
+    {"CSceneMemory1", nullptr},  // 10
+    {"CSceneMemory2", nullptr},  // 11
+    {"CSceneExtra", nullptr},  // 12
+    {"CSceneStoryChart", nullptr},  // 13
+    {"CSceneLogo", nullptr},  // 14
+    {"CSceneMove", nullptr},  // 15
+    {"CSceneCharaData", nullptr},  // 16
+    {"CSceneCharaData2", nullptr},  // 17
+    {"CSceneGameEnd", nullptr},  // 18
+    {"CSceneGotoTittle", nullptr},  // 19
+    {"CSceneSaveCheck", nullptr},  // 20
 };
 
-const SceneTable kSecondEditionTable = {17, kSecondEditionClasses, 1, 11, 15, 18,
-                                        &CSceneManager::TransitionsSecondEdition};
-const SceneTable kFirstEditionTable = {20, kFirstEditionClasses, 1, 14, 18, 21, nullptr};
+const SceneTable kSecondEditionTable = {
+    .count = 17,
+    .classes = kSecondEditionClasses,
+    .adventureId = 1,
+    .logoId = 11,
+    .gameEndId = 15,
+    .noSubSceneId = 18,
+    .onMainFinished = &CSceneManager::TransitionsSecondEdition,
+};
+const SceneTable kFirstEditionTable = {
+    .count = 20,
+    .classes = kFirstEditionClasses,
+    .adventureId = 1,
+    .logoId = 14,
+    .gameEndId = 18,
+    .noSubSceneId = 21,
+    .onMainFinished = nullptr,
+};
+static_assert(std::size(kSecondEditionClasses) == 17);
+static_assert(std::size(kFirstEditionClasses) == 20);
 
 // Scene-replay entry -> scenario (entry 0 unused). Entries without a scenario of the game are -1.
 const int kReplayTable[15] = {-1, 69, -1, -1, -1, 16, -1, -1, -1, 2, -1, -1, -1, -1, -1};
@@ -54,7 +97,7 @@ std::shared_ptr<T> As(const std::shared_ptr<CSceneOutputBase>& output) {
 }  // namespace
 
 const SceneTable& SceneTableOfEdition() {
-  return ZelSDK::Edition().sceneCount == kFirstEditionTable.count ? kFirstEditionTable : kSecondEditionTable;
+  return ZelSDK::Edition().id == ZelSDK::EditionId::First ? kFirstEditionTable : kSecondEditionTable;
 }
 
 int CSceneManager::ReplayScenario(int entry) { return entry >= 1 && entry <= 14 ? kReplayTable[entry] : -1; }
