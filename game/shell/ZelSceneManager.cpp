@@ -71,7 +71,10 @@ const SceneTable kSecondEditionTable = {
     .adventureId = 1,
     .logoId = 11,
     .gameEndId = 15,
+    .gotoTitleId = 16,
     .noSubSceneId = 18,
+    .overlayTestsMainScene = false,
+    .hasReplay = true,
     .onMainFinished = &CSceneManager::TransitionsSecondEdition,
 };
 const SceneTable kFirstEditionTable = {
@@ -80,8 +83,11 @@ const SceneTable kFirstEditionTable = {
     .adventureId = 1,
     .logoId = 14,
     .gameEndId = 18,
+    .gotoTitleId = 19,
     .noSubSceneId = 21,
-    .onMainFinished = nullptr,
+    .overlayTestsMainScene = true,
+    .hasReplay = false,
+    .onMainFinished = &CSceneManager::TransitionsFirstEdition,
 };
 static_assert(std::size(kSecondEditionClasses) == 17);
 static_assert(std::size(kFirstEditionClasses) == 20);
@@ -189,7 +195,8 @@ void CSceneManager::Update() {
       break;
     }
     case 2: {
-      const int noSub = SceneTableOfEdition().noSubSceneId;
+      const SceneTable& table = SceneTableOfEdition();
+      const int noSub = table.noSubSceneId;
       CSceneBase* sub = m_slots[kSubSlot].get();
       if (sub && !sub->IsFinished()) {
         sub->Update();
@@ -206,12 +213,12 @@ void CSceneManager::Update() {
           // scene below.
           if (!m_slots[kSubSlot]) break;
         }
-      } else if (m_subId == 16) {
+      } else if (m_subId == table.gotoTitleId) {
         auto gotoTitle = As<CSceneGotoTittleOutput>(output);
         if (gotoTitle && gotoTitle->yes) {
           m_slots[kSubSlot].reset();
           m_subId = noSub;
-          if (m_replay) {
+          if (table.hasReplay && m_replay) {
             m_replay = false;
             ChangeScene(8, nullptr, kFadeFrames);
           } else {
@@ -267,24 +274,34 @@ void CSceneManager::Draw(ZelSDK::CRenderDevice* device) {
 }
 
 int CSceneManager::OpenSubScene(const CSceneAdvOutput_Interrupt& request) {
-  if (m_mainId != SceneTableOfEdition().adventureId) return 0;
+  const SceneTable& table = SceneTableOfEdition();
+  if (m_mainId != table.adventureId) return 0;
   std::shared_ptr<CSceneInputBase> input;
+  int id = request.sceneId;
   switch (request.sceneId) {
     case 2: input = std::make_shared<CSceneConfigInput>(1); break;
     case 4: input = std::make_shared<CSceneSaveInput>(request.comment, -1); break;
     case 5: input = std::make_shared<CSceneLoadInput>(1); break;
-    case 15: input = std::make_shared<CSceneGameEndInput>(1); break;
-    case 16: input = std::make_shared<CSceneGotoTittleInput>(1, m_replay); break;
+    case 15:
+      id = table.gameEndId;
+      input = std::make_shared<CSceneGameEndInput>(1);
+      break;
+    case 16:
+      id = table.gotoTitleId;
+      input = std::make_shared<CSceneGotoTittleInput>(1, table.hasReplay && m_replay);
+      break;
     default: return 0;
   }
-  m_subId = request.sceneId;
-  CreateScene(kSubSlot, request.sceneId, std::move(input));
+  m_subId = id;
+  CreateScene(kSubSlot, id, std::move(input));
   return 1;
 }
 
 void CSceneManager::OpenOverlay() {
-  const int gameEnd = SceneTableOfEdition().gameEndId;
-  if (m_subId == gameEnd || m_state == 3) return;
+  const SceneTable& table = SceneTableOfEdition();
+  const int gameEnd = table.gameEndId;
+  const int open = table.overlayTestsMainScene ? m_mainId : m_subId;
+  if (open == gameEnd || m_state == 3) return;
   m_state = 3;
   CreateScene(kOverlaySlot, gameEnd, std::make_shared<CSceneGameEndInput>(1));
 }
@@ -413,15 +430,21 @@ void CSceneManager::TransitionsSecondEdition(int finishedId, const std::shared_p
     default: break;
   }
 
+  ChangeToNext(finishedId, output, next, std::move(input));
+}
+
+void CSceneManager::ChangeToNext(int finishedId, const std::shared_ptr<CSceneOutputBase>& output, int next,
+                                 std::shared_ptr<CSceneInputBase> input) {
+  const int adventure = SceneTableOfEdition().adventureId;
   // An adventure scene needs to know what to play: a decision that gives none leads to the title.
-  if (next == 1 && !std::dynamic_pointer_cast<CSceneAdvInput>(input)) {
+  if (next == adventure && !std::dynamic_pointer_cast<CSceneAdvInput>(input)) {
     ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "次のシナリオが決まりません %d",
                        m_host->GetStoryPosition());
-    next = 3;
+    next = kTitleId;
     input.reset();
   }
   int fade = kFadeFrames;
-  if (finishedId == 1 && next == 1) {
+  if (finishedId == adventure && next == adventure) {
     // One scenario follows another at once, keeping the skip and auto settings.
     auto adv = As<CSceneAdvOutput>(output);
     auto advInput = std::dynamic_pointer_cast<CSceneAdvInput>(input);
