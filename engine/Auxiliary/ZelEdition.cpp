@@ -62,6 +62,7 @@ const EditionProfile kSecond = {
     // --- menu scenes
 
     // --- first edition shell and engine pieces
+    .bgmRemembersPiece = true,
 };
 
 const EditionProfile kFirst = {
@@ -112,6 +113,7 @@ const EditionProfile kFirst = {
     // --- menu scenes
 
     // --- first edition shell and engine pieces
+    .bgmRemembersPiece = false,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

@@ -77,6 +77,8 @@ struct EditionProfile {
   // --- menu scenes
 
   // --- first edition shell and engine pieces
+  bool bgmRemembersPiece;         // the BGM player keeps the name asked for and the channel its row: Play goes
+                                  // on with a piece that plays (else Play always starts it)
 };
 
 const EditionProfile& Edition();
