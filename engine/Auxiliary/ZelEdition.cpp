@@ -63,6 +63,7 @@ const EditionProfile kSecond = {
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = true,
+    .spritesInVertexBuffers = false,
 };
 
 const EditionProfile kFirst = {
@@ -114,6 +115,7 @@ const EditionProfile kFirst = {
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = false,
+    .spritesInVertexBuffers = true,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};
