@@ -100,7 +100,8 @@ class CSceneManager {
   // names the scene by the adventure scene's own numbers (2 configuration, 4 save, 5 load, 15 game end,
   // 16 go to title), which the manager maps to the edition's ids.
   int OpenSubScene(const CSceneAdvOutput_Interrupt& request);
-  // The game end over everything (the window's close box); once only.
+  // The game end over everything (the window's close box); once only, and not while the game end is the
+  // scene that the edition's table names (the sub-scene, or the main scene).
   void OpenOverlay();
   void OnMainFinished();
   // Restarts the adventure scene from a slot: its resume file, or the story position. Returns 0.
