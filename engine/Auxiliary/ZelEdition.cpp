@@ -62,6 +62,8 @@ const EditionProfile kSecond = {
     // --- menu scenes
 
     // --- first edition shell and engine pieces
+    .bgmRemembersPiece = true,
+    .spritesInVertexBuffers = false,
 };
 
 const EditionProfile kFirst = {
@@ -112,6 +114,8 @@ const EditionProfile kFirst = {
     // --- menu scenes
 
     // --- first edition shell and engine pieces
+    .bgmRemembersPiece = false,
+    .spritesInVertexBuffers = true,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

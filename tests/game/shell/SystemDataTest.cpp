@@ -265,7 +265,7 @@ TEST(CGUnlockMap, ShownPicturesUnlockTheirBitsAndTheirImplications) {
   map.Fill();
   auto unlocked = [&](const CSystemData& d) {
     std::vector<int> bits;
-    for (int b = 0; b < CSystemData::kCGBitCount; ++b)
+    for (int b = 0; b < 15360; ++b)
       if (d.IsCGUnlocked(b)) bits.push_back(b);
     return bits;
   };
