@@ -137,6 +137,7 @@ TEST(SoundDecoderWave, CraftedHeaders) {
       {"four bits", Riff(Chunk("fmt ", Fmt(1, 1, 22050, 4)) + data8), 2, 0, 0},
       {"24 bits", Riff(Chunk("fmt ", Fmt(1, 1, 22050, 24)) + data8), 2, 0, 0},
       {"zero rate", Riff(Chunk("fmt ", Fmt(1, 1, 0, 16)) + data8), 2, 0, 0},
+      {"65535 channels of 65535 bits", Riff(Chunk("fmt ", Fmt(1, 0xFFFF, 22050, 0xFFFF)) + data8), 2, 0, 0},
       {"short fmt chunk", Riff(Chunk("fmt ", "\x01\x00\x01\x00") + data8), 2, 0, 0},
       {"fmt cut off by the end of the file", Riff(cutFmt), 2, 0, 0},
       {"no data chunk", Riff(fmt16), 2, 0, 0},

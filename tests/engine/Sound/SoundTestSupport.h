@@ -68,8 +68,8 @@ inline std::string Fmt(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t 
   Put16(b, tag);
   Put16(b, channels);
   Put32(b, rate);
-  Put32(b, rate * channels * bits / 8);
-  Put16(b, static_cast<uint16_t>(channels * bits / 8));
+  Put32(b, static_cast<uint32_t>(uint64_t{rate} * channels * bits / 8));
+  Put16(b, static_cast<uint16_t>(uint32_t{channels} * bits / 8));
   Put16(b, bits);
   return b;
 }
