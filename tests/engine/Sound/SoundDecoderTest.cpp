@@ -207,6 +207,21 @@ TEST(SoundDecoderOggVorbis, FixturesDecodeToTheirExactLength) {
   }
 }
 
+// A stream whose pages carry no granule position: vorbisfile knows no length, so the frames are counted
+// by decoding, and the decoder still reads all of them from the start.
+TEST(SoundDecoderOggVorbis, StreamWithoutAKnownLengthCountsItsFrames) {
+  zeltest::TempDir dir;
+  for (const char* file : {"m_22k_075.ogg", "st_44k_05.ogg"}) {
+    SCOPED_TRACE(file);
+    dir.Write("nogranule.ogg", WithoutGranules(ReadFixture(file)));
+    CSoundDecoderOggVorbis d;
+    ASSERT_EQ(d.Open("nogranule.ogg"), 0);
+    EXPECT_GT(d.Length(), 16000);
+    EXPECT_EQ(d.Tell(), 0);
+    EXPECT_EQ(static_cast<int>(DecodeAll(d, 777).size()), d.Length() * d.Channels());
+  }
+}
+
 TEST(SoundDecoderOggVorbis, SeekingIsSampleExact) {
   zeltest::TempDir dir;
   CSoundDecoderOggVorbis d;
