@@ -47,6 +47,7 @@ constexpr size_t kVideoAhead = 3;     // decoded pictures kept ready
 constexpr size_t kVideoQueueCap = 48;  // hard limit while the sound needs data further ahead
 constexpr int64_t kMaxWaitUs = 10000;
 constexpr int64_t kLateSoundUs = 40000;  // sound later than this after a dry span is skipped
+constexpr int64_t kMaxLeadUs = 10000000;  // silence before a sound that starts after the first picture
 
 // --- the file, read through the program's path translator
 
@@ -763,7 +764,8 @@ class FilterGraph final : public IGraphBuilder,
       // first sample is late the moment the sound clock takes over.
       int64_t startUs = pcmPtsUs_;
       if (videoRendered_ && !pictures_.empty()) startUs = std::min(startUs, pictures_.front().ptsUs);
-      audioBaseUs_ = std::max(startUs, timeUs_);
+      // (A file whose sound starts very late gets at most kMaxLeadUs of it; the clock jumps over the rest.)
+      audioBaseUs_ = std::max({startUs, timeUs_, pcmPtsUs_ - kMaxLeadUs});
       if (pcmPtsUs_ > audioBaseUs_) {
         const size_t lead = static_cast<size_t>((pcmPtsUs_ - audioBaseUs_) * audioRate_ / 1000000);
         pcm_.insert(pcm_.begin() + static_cast<std::ptrdiff_t>(pcmStart_), lead * static_cast<size_t>(outChannels_),
