@@ -68,23 +68,30 @@ void CSystemData::SetDefaults() {
 int CSystemData::Load() {
   SetDefaults();
   if (!ZelSDK::FileExists(kPath)) return 0;
-  ZelSDK::CFileRead file;
-  if (file.Open(kPath) != 0) return 0;  // the reader has logged it
+  // A file that cannot be used is set aside before the defaults written at exit replace it. The player
+  // is not told; the trace goes to the level-0 log.
+  const auto setAside = [](int line, const char* why, int size, int expected) {
+    const std::string kept = KeepAside(kPath);
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, line), 0, "システムデータを使えません (%s) %d %d %s -> %s", why,
+                       size, expected, kPath, kept.empty() ? "(退避できませんでした)" : kept.c_str());
+  };
   const int expected = RecordSize();
+  ZelSDK::CFileRead file;
+  if (file.Open(kPath) != 0) {  // unreadable, or too large to address
+    setAside(__LINE__, "open", -1, expected);
+    return 0;
+  }
   const int size = file.GetSize();
   if (size != expected) {
     file.Close();
-    const bool kept = KeepAside(kPath);
-    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 1, "システムデータのサイズが不正です %d %d %s %s",
-                       size, expected, kPath, kept ? "(.bad に退避しました)" : "(退避できませんでした)");
+    setAside(__LINE__, "size", size, expected);
     return 0;
   }
   std::vector<uint8_t> buffer(static_cast<size_t>(expected));
   const int read = file.Read(buffer.data(), expected);
   file.Close();
   if (read != expected) {
-    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 1, "システムデータの読み込みに失敗 %d-%d %s",
-                       read, expected, kPath);
+    setAside(__LINE__, "read", read, expected);
     return 0;
   }
   std::memcpy(bytes_.data(), buffer.data(), buffer.size());

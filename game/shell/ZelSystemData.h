@@ -58,8 +58,8 @@ class CSystemData {
   CSystemData() = default;
 
   // Fills the record from data/system.dat, or with the defaults when the file is missing, cannot be read
-  // or has the wrong size. A file of the wrong size is kept aside as data/system.dat.bad (and logged) so
-  // that the defaults written later do not destroy it. Returns 0.
+  // or has the wrong size. Such a file is kept aside as data/system.dat.bad (.bad2, ... when older ones
+  // are there) so that the defaults written later do not destroy it. Returns 0.
   int Load();
   // Writes the record (first field set to 0) to data/system.dat. A failed write leaves the record in
   // memory and the old file in place. Returns 0 when the file was written, 1 otherwise.
