@@ -11,7 +11,12 @@ cmake -S . -B "$build" -G Ninja -DZEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g" >/dev/null
 cmake --build "$build"
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+# The leak checker's tracer reads each thread's dynamic TLS ranges as the sanitizer recorded them from
+# __tls_get_addr; with the GL driver's libraries loaded those records can hold a bogus range, and the
+# tracer then crashes at exit (about one run in four under load). Without that interception the
+# dynamic TLS of loaded libraries is not scanned: heap blocks reachable only from there belong to the
+# system libraries that tests/lsan.supp already names.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_AUDIODRIVER=dummy
