@@ -238,18 +238,13 @@ void CModelFileLWO::ReadSurface(Cursor& c) {
   Cursor sub(nullptr, 0, 0);
   while (c.SubChunk(tag, sub)) {
     if (Is(tag, "COLR")) {
-      surface.red = sub.F4();
-      surface.green = sub.F4();
-      surface.blue = sub.F4();
-      surface.alpha = 1.0f;
-    } else if (Is(tag, "DIFF")) {
-      surface.diffuse = sub.F4();
-    } else if (Is(tag, "LUMI")) {
-      surface.luminosity = sub.F4();
-    } else if (Is(tag, "SPEC")) {
-      surface.specular = sub.F4();
-    } else if (Is(tag, "GLOS")) {
-      surface.glossiness = sub.F4();
+      const float r = sub.F4(), g = sub.F4(), b = sub.F4();
+      if (sub.ok()) surface.red = r, surface.green = g, surface.blue = b, surface.alpha = 1.0f;
+    } else if (Is(tag, "DIFF") || Is(tag, "LUMI") || Is(tag, "SPEC") || Is(tag, "GLOS")) {
+      const float f = sub.F4();
+      if (!sub.ok()) continue;
+      (Is(tag, "DIFF") ? surface.diffuse : Is(tag, "LUMI") ? surface.luminosity
+                                         : Is(tag, "SPEC") ? surface.specular : surface.glossiness) = f;
     } else if (Is(tag, "BLOK")) {
       LWOSURFACE::Block block;
       std::array<char, 4> blockTag;
