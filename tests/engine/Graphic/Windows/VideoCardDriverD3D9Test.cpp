@@ -606,10 +606,11 @@ TEST_F(VideoCardDriverTest, BuffersAndShaders) {
   ASSERT_EQ(driver_->DrawPrimitive(4, 0, 2), 0);
   driver_->SetVertexBuffer(0, nullptr);
   driver_->SetIndexBuffer(nullptr);
-  // Vertex shaders: nothing assembles or runs them on this platform.
+  // Vertex shaders: a text that does not assemble is refused and logged; the device runs none yet.
   LogCapture log;
   auto vs = driver_->CreateVertexShader();
-  EXPECT_EQ(vs->CreateFromText(4, "vs_1_1\nmov oPos, v0\n", 20), 1);
+  EXPECT_EQ(vs->CreateFromText(4, "vs_1_1\nmov oPos, v0\n", 20), 2);
+  EXPECT_EQ(vs->CreateFromText(4, "vs_1_1\nmove oPos, v0\n", 21), 1);
   EXPECT_TRUE(log.Has(".\\Graphic\\Windows\\DirectGraphic9\\ZelVertexShaderBufferD3D9|シェーダーのコンパイルに失敗 8876086c"));
   const uint32_t tokens[] = {0xFFFE0101, 0x0000FFFF};
   EXPECT_EQ(vs->Create(3, tokens), 2);
