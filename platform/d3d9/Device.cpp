@@ -22,6 +22,8 @@
 #include "platform/d3d9/GlStateShadow.h"
 #include "platform/d3d9/ProgramCache.h"
 #include "platform/d3d9/ProgramText.h"
+#include "platform/d3d9/ShaderGlsl.h"
+#include "platform/d3d9/ShaderTokens.h"
 #include "platform/sysinfo/SystemInfo.h"
 #include "platform/win32/Window.h"
 #include "platform/win32/WindowHandle.h"
@@ -511,6 +513,36 @@ class Declaration9 final : public IDirect3DVertexDeclaration9 {
   std::atomic<ULONG> refs_{1};
 };
 
+// A vertex shader of the application: its translated program is registered with the device's program
+// cache under the shader's number; releasing the last reference queues the number for the device to forget.
+struct ReleasedVertexShaders {
+  std::mutex lock;
+  std::vector<uint32_t> numbers;
+};
+
+class VertexShader9 final : public IDirect3DVertexShader9 {
+ public:
+  VertexShader9(uint32_t number, std::shared_ptr<ReleasedVertexShaders> released)
+      : number_(number), released_(std::move(released)) {}
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) {
+      std::lock_guard<std::mutex> guard(released_->lock);
+      released_->numbers.push_back(number_);
+      delete this;
+    }
+    return left;
+  }
+  uint32_t Number() const { return number_; }
+
+ private:
+  ~VertexShader9() override = default;
+  std::atomic<ULONG> refs_{1};
+  uint32_t number_;
+  std::shared_ptr<ReleasedVertexShaders> released_;
+};
+
 // ---------------------------------------------------------------------------------------------------------
 constexpr int kStages = 8;  // texture stages kept as states
 constexpr int kGlStages = kProgramStages;  // stages the programs run
@@ -727,10 +759,20 @@ class Device9 final : public IDirect3DDevice9 {
     *out = new DepthSurface(sh_, w, h, fmt);
     return D3D_OK;
   }
-  // Vertex shaders are not run by the stand-in.
-  HRESULT CreateVertexShader(const DWORD*, IDirect3DVertexShader9** out) override {
-    if (out) *out = nullptr;
-    return D3DERR_INVALIDCALL;
+  // Version 1.1 vertex shaders run as GLSL programs translated from their tokens.
+  HRESULT CreateVertexShader(const DWORD* tokens, IDirect3DVertexShader9** out) override {
+    if (!out) return D3DERR_INVALIDCALL;
+    *out = nullptr;
+    TranslatedVertexShader program;
+    std::string error;
+    if (!tokens || !TranslateVertexShader(reinterpret_cast<const uint32_t*>(tokens), 1 << 16, program, error)) {
+      std::fprintf(stderr, "d3d9: vertex shader refused: %s\n", error.c_str());
+      return D3DERR_INVALIDCALL;
+    }
+    const uint32_t number = ++lastShaderNumber_;
+    programs_.RegisterUserVertexProgram(number, std::move(program.glsl));
+    *out = new VertexShader9(number, releasedShaders_);
+    return D3D_OK;
   }
   HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements, IDirect3DVertexDeclaration9** out) override {
     if (!out || !elements) return D3DERR_INVALIDCALL;
@@ -1014,10 +1056,15 @@ class Device9 final : public IDirect3DDevice9 {
     fvf_ = fvf;
     return D3D_OK;
   }
-  HRESULT SetVertexShader(IDirect3DVertexShader9* shader) override { return shader ? D3DERR_INVALIDCALL : D3D_OK; }
+  HRESULT SetVertexShader(IDirect3DVertexShader9* shader) override {
+    vertexShader_ = shader ? static_cast<VertexShader9*>(shader)->Number() : 0;
+    return D3D_OK;
+  }
   HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9*) override { return D3D_OK; }
-  HRESULT SetVertexShaderConstantF(UINT, const float* data, UINT) override {
-    return data ? D3D_OK : D3DERR_INVALIDCALL;
+  HRESULT SetVertexShaderConstantF(UINT start, const float* data, UINT count) override {
+    if (!data || start > kConstRegisters || count > kConstRegisters - start) return D3DERR_INVALIDCALL;
+    std::memcpy(&shaderConstants_[size_t(start) * 4], data, size_t(count) * 4 * sizeof(float));
+    return D3D_OK;
   }
   HRESULT SetStreamSource(UINT stream, IDirect3DVertexBuffer9* vb, UINT offset, UINT stride) override {
     if (stream != 0) return D3DERR_INVALIDCALL;
@@ -1310,8 +1357,10 @@ class Device9 final : public IDirect3DDevice9 {
   ProgramKey CurrentKey(const FvfLayout& layout, const GLint (&has)[kGlStages]) const {
     ProgramKey key{};
     VertexKey& v = key.vertex;
-    v.pretransformed = layout.rhw;
-    const bool lighting = rs_[D3DRS_LIGHTING] != 0 && !layout.rhw;
+    // An application's vertex program stands in for the whole fixed-function vertex stage.
+    v.userProgram = vertexShader_;
+    v.pretransformed = layout.rhw && !vertexShader_;
+    const bool lighting = rs_[D3DRS_LIGHTING] != 0 && !layout.rhw && !vertexShader_;
     const bool specular = rs_[D3DRS_SPECULARENABLE] != 0;
     v.lighting = lighting;
     v.specular = lighting && specular;
@@ -1338,8 +1387,21 @@ class Device9 final : public IDirect3DDevice9 {
                    tss_[s][D3DTSS_TEXCOORDINDEX], has[s] != 0};
     // Unlit vertices add their own specular colour; without one there is nothing to add.
     key.fragment = MakeFragmentKey(stages, rs_[D3DRS_ALPHATESTENABLE] != 0, rs_[D3DRS_ALPHAFUNC],
-                                   specular && (lighting || layout.specularOffset >= 0));
+                                   specular && (lighting || vertexShader_ || layout.specularOffset >= 0));
     return key;
+  }
+
+  // Forgets the programs of the shaders released since the last draw (the context is current).
+  void ForgetReleasedShaders() {
+    std::vector<uint32_t> numbers;
+    {
+      std::lock_guard<std::mutex> guard(releasedShaders_->lock);
+      numbers.swap(releasedShaders_->numbers);
+    }
+    for (uint32_t n : numbers) {
+      programs_.ForgetUserVertexProgram(n);
+      if (programKey_.vertex.userProgram == n) program_ = nullptr;
+    }
   }
 
   // Gives the program the values that changed since it last drew.
@@ -1454,6 +1516,7 @@ class Device9 final : public IDirect3DDevice9 {
         boundTex_[s] = name;
       }
     }
+    ForgetReleasedShaders();
     const ProgramKey key = CurrentKey(layout, has);
     if (!program_ || !(key == programKey_)) {
       program_ = programs_.Get(key);
@@ -1462,6 +1525,8 @@ class Device9 final : public IDirect3DDevice9 {
       gl_.UseProgram(program_->name);
     }
     UploadUniforms(*program_, has);
+    if (vertexShader_)
+      glUniform4fv(glGetUniformLocation(program_->name, "c"), kConstRegisters, shaderConstants_.data());
     // Vertices go into a ring in one buffer, written without waiting for draws still using it; the
     // attribute layout is specified again only when the format or the stride changes.
     const std::vector<uint8_t>& vertices = batch_.Vertices();
@@ -1638,6 +1703,10 @@ class Device9 final : public IDirect3DDevice9 {
   GLuint boundTex_[kGlStages] = {0, 0, 0, 0};
   ProgramCache programs_;
   Program* program_ = nullptr;
+  // The application's vertex shader in use (0: the fixed-function stage) and its constant registers.
+  uint32_t vertexShader_ = 0, lastShaderNumber_ = 0;
+  std::array<float, kConstRegisters * 4> shaderConstants_{};
+  std::shared_ptr<ReleasedVertexShaders> releasedShaders_ = std::make_shared<ReleasedVertexShaders>();
   ProgramKey programKey_{};
   // Versions of the values programs keep as uniforms; each program notes the versions it last received.
   uint64_t transformVersion_ = 1, viewportVersion_ = 1, lightsVersion_ = 1, alphaRefVersion_ = 1;

@@ -1,51 +1,24 @@
 // The LightWave object reader and its mesh build, on objects made by the test writer.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "Graphic/Model/ZelModelFileLWO.h"
 #include "Graphic/Model/ZelModelLists.h"
 #include "Graphic/Model/ZelVertexLayout.h"
+#include "BuiltModel.h"
 #include "LwoWriter.h"
 
 using namespace ZelSDK;
 using namespace lwotest;
+using modeltest::Built;
+using modeltest::BuildModel;
 
 namespace {
-
-struct Built {
-  int result = -1;
-  MODELBUILDDATA data;
-  VERTEXLAYOUT layout{};
-
-  int Type() const { return data.vertices->GetVertexType(); }
-  int Count() const { return data.vertices->GetCount(); }
-  float F(int vertex, int offset) const {
-    float f;
-    std::memcpy(&f, data.vertices->GetData() + size_t(vertex) * layout.stride + offset, 4);
-    return f;
-  }
-  uint32_t U(int vertex, int offset) const {
-    uint32_t v;
-    std::memcpy(&v, data.vertices->GetData() + size_t(vertex) * layout.stride + offset, 4);
-    return v;
-  }
-  uint8_t Bone(int vertex, int slot) const {
-    return data.vertices->GetData()[size_t(vertex) * layout.stride + layout.boneIndices + slot];
-  }
-  std::vector<uint16_t> Indices(size_t part) const {
-    return static_cast<INDEXLIST_NORMAL&>(*data.parts[part]).Indices();
-  }
-};
 
 Built BuildLayer(const Bytes& file, int layer = 0) {
   CModelFileLWO reader;
   EXPECT_EQ(reader.Probe(file), 0);
   EXPECT_EQ(reader.Load(file), 0);
-  Built b;
-  b.result = reader.Build(layer, b.data);
-  if (b.result == 0) b.layout = GetVertexLayout(b.data.vertices->GetVertexType());
-  return b;
+  return BuildModel(reader, layer);
 }
 
 TEST(LwoReader, TheQuadReadsItsLayerSurfaceAndMaterial) {

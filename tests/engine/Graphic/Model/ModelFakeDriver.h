@@ -9,52 +9,58 @@
 
 namespace modeltest {
 
-class FakeVertexBuffer : public ZelSDK::IVertexBuffer {
+// The bytes of a buffer in memory; creation fails when the driver was told to refuse it.
+template <class Interface>
+class FakeBuffer : public Interface {
  public:
-  explicit FakeVertexBuffer(bool refuse) : refuse_(refuse) {}
+  explicit FakeBuffer(bool refuse) : refuse_(refuse) {}
+  void Release() override { bytes.clear(); }
+  int Lock(void** data) override {
+    *data = bytes.data();
+    return 0;
+  }
+  int Unlock() override { return 0; }
+  std::vector<uint8_t> bytes;
+
+ protected:
+  int Make(int size, int count) {
+    if (refuse_) return 1;
+    bytes.assign(size_t(size) * size_t(count), 0xCD);
+    return 0;
+  }
+
+ private:
+  bool refuse_;
+};
+
+class FakeVertexBuffer : public FakeBuffer<ZelSDK::IVertexBuffer> {
+ public:
+  using FakeBuffer::FakeBuffer;
   int GetVertexSize() override { return size_; }
   int GetVertexCount() override { return count_; }
   int GetVertexFormat() override { return format_; }
   int Create(int size, int count, int format) override {
-    if (refuse_) return 1;
+    if (Make(size, count) != 0) return 1;
     size_ = size, count_ = count, format_ = format;
-    bytes.assign(size_t(size) * size_t(count), 0xCD);
     return 0;
   }
-  void Release() override { bytes.clear(); }
-  int Lock(void** data) override {
-    *data = bytes.data();
-    return 0;
-  }
-  int Unlock() override { return 0; }
-  std::vector<uint8_t> bytes;
 
  private:
-  bool refuse_;
   int size_ = 0, count_ = 0, format_ = 0;
 };
 
-class FakeIndexBuffer : public ZelSDK::IIndexBuffer {
+class FakeIndexBuffer : public FakeBuffer<ZelSDK::IIndexBuffer> {
  public:
-  explicit FakeIndexBuffer(bool refuse) : refuse_(refuse) {}
+  using FakeBuffer::FakeBuffer;
   int GetIndexSize() override { return size_; }
   int GetIndexCount() override { return count_; }
   int Create(int size, int count) override {
-    if (refuse_) return 1;
+    if (Make(size, count) != 0) return 1;
     size_ = size, count_ = count;
-    bytes.assign(size_t(size) * size_t(count), 0xCD);
     return 0;
   }
-  void Release() override { bytes.clear(); }
-  int Lock(void** data) override {
-    *data = bytes.data();
-    return 0;
-  }
-  int Unlock() override { return 0; }
-  std::vector<uint8_t> bytes;
 
  private:
-  bool refuse_;
   int size_ = 0, count_ = 0;
 };
 

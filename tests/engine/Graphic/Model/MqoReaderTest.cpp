@@ -2,38 +2,19 @@
 // material runs.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "Graphic/Model/ZelModelFileMQO.h"
 #include "Graphic/Model/ZelModelLists.h"
 #include "Graphic/Model/ZelVertexLayout.h"
+#include "BuiltModel.h"
 #include "MqoDocuments.h"
 
 using namespace ZelSDK;
+using modeltest::Built;
 using mqotest::Bytes;
 
 namespace {
 
-struct Built {
-  int result = -1;
-  MODELBUILDDATA data;
-  VERTEXLAYOUT layout{};
-  float F(int vertex, int offset) const {
-    float f;
-    std::memcpy(&f, data.vertices->GetData() + size_t(vertex) * layout.stride + offset, 4);
-    return f;
-  }
-  std::vector<uint16_t> Indices(size_t part) const {
-    return static_cast<INDEXLIST_NORMAL&>(*data.parts[part]).Indices();
-  }
-};
-
-Built BuildObject(CModelFileMQO& reader, int object) {
-  Built b;
-  b.result = reader.Build(object, b.data);
-  if (b.result == 0) b.layout = GetVertexLayout(b.data.vertices->GetVertexType());
-  return b;
-}
+Built BuildObject(CModelFileMQO& reader, int object) { return modeltest::BuildModel(reader, object); }
 
 TEST(MqoReader, MaterialsAndObjects) {
   CModelFileMQO reader;
