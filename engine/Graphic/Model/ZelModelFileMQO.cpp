@@ -197,6 +197,11 @@ int CModelFileMQO::ParseObject(const Lines& lines, size_t& at, MQOOBJECT& object
     if (word == "vertex" || word == "face") {
       const long long n = ChunkCount(lines, at);
       if (n < 0) return 2;
+      // A chunk replaces what an earlier one of its kind gave.
+      if (word == "vertex")
+        object.vertices.clear();
+      else
+        object.faces.clear();
       for (long long k = 0; k < n; ++k) {
         const std::string& line = lines[at + 1 + size_t(k)];
         size_t i = 0;

@@ -122,14 +122,21 @@ TEST_F(ModelFileTest, BuffersHoldTheListsAndPartsTheirMaterials) {
   EXPECT_EQ(model.FindBone("x"), -1);
 }
 
-TEST_F(ModelFileTest, MetasequoiaPartsWithoutMaterialAndBonesFromTheBuild) {
+TEST_F(ModelFileTest, PartsWithoutMaterialAndBonesFromTheBuild) {
   dir_.Write("two.mqo", mqotest::kTwoObjects);
   dir_.Write("boned.lwo", Str(lwotest::Form(lwotest::BonedChunks({1.0f}))));
-  CModelFile plain, boned;
+  std::vector<lwotest::Bytes> untagged = lwotest::QuadChunks();
+  untagged[4] = lwotest::Ptag("SURF", {{0, 0}, {1, 5}});  // tag 5 is not there: no surface
+  dir_.Write("untagged.lwo", Str(lwotest::Form(untagged)));
+  CModelFile plain, boned, lwo;
   ASSERT_EQ(plain.Load("two.mqo", 1), 0);
   ASSERT_EQ(plain.GetPartCount(), 1);
   EXPECT_FALSE(plain.GetPart(0).material);  // material -1
   EXPECT_FALSE(plain.GetPart(0).texture);
+  ASSERT_EQ(lwo.Load("untagged.lwo", 0), 0);
+  ASSERT_EQ(lwo.GetPartCount(), 2);
+  EXPECT_TRUE(lwo.GetPart(0).material);
+  EXPECT_FALSE(lwo.GetPart(1).material);  // material 0xFFFF
   ASSERT_EQ(boned.Load("boned.lwo", 0), 0);
   EXPECT_EQ(boned.FindBone("b1"), 1);
   EXPECT_EQ(boned.FindBone("b2"), -1);
@@ -182,6 +189,19 @@ TEST_F(ModelFileTest, ADeviceLossDropsTheBuffersAndTheResetLoadsAgainSharingTheE
   EXPECT_EQ(driver_.vertexBuffersMade, 2);
   EXPECT_EQ(CModelFile::GetCacheUseCount("quad.lwo", 0), 3);
   EXPECT_EQ(CModelFile().OnDeviceReset(), 0);  // nothing to load
+
+  // Textured parts: their images go with the loss and are made again by the reset.
+  dir_.Write("two.mqo", mqotest::kTwoObjects);
+  dir_.Write("tex/red.png", Str(imgtest::MakePng({}).bytes));
+  CModelFile textured;
+  ASSERT_EQ(textured.Load("two.mqo", 0), 0);
+  const size_t resources = CDeviceResource::Count();
+  CDeviceResource::NotifyDeviceLost();
+  EXPECT_EQ(CDeviceResource::Count(), resources - 1);  // the part's texture image
+  CDeviceResource::NotifyDeviceReset();
+  EXPECT_EQ(CDeviceResource::Count(), resources);
+  ASSERT_TRUE(textured.GetPart(0).texture);
+  EXPECT_TRUE(textured.GetPart(0).texture->IsLoaded());
 }
 
 TEST_F(ModelFileTest, ATextureOnlyInAPackIsLookedForBesideTheModel) {
