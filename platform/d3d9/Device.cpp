@@ -1016,8 +1016,14 @@ class Device9 final : public IDirect3DDevice9 {
   }
   HRESULT SetVertexShader(IDirect3DVertexShader9* shader) override { return shader ? D3DERR_INVALIDCALL : D3D_OK; }
   HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9*) override { return D3D_OK; }
-  HRESULT SetVertexShaderConstantF(UINT, const float* data, UINT) override {
-    return data ? D3D_OK : D3DERR_INVALIDCALL;
+  // Constant registers of vertex programs, kept for the program that replaces the fixed-function stage.
+  HRESULT SetVertexShaderConstantF(UINT start, const float* data, UINT count) override {
+    if (!data || start > kVertexConstants || count > kVertexConstants - start) return D3DERR_INVALIDCALL;
+    if (std::memcmp(&vertexConstants_[size_t(start) * 4], data, size_t(count) * 16) == 0) return D3D_OK;
+    Flush();
+    std::memcpy(&vertexConstants_[size_t(start) * 4], data, size_t(count) * 16);
+    ++constantsVersion_;
+    return D3D_OK;
   }
   HRESULT SetStreamSource(UINT stream, IDirect3DVertexBuffer9* vb, UINT offset, UINT stride) override {
     if (stream != 0) return D3DERR_INVALIDCALL;
@@ -1212,6 +1218,8 @@ class Device9 final : public IDirect3DDevice9 {
     ++viewportVersion_;
     ++lightsVersion_;
     ++alphaRefVersion_;
+    vertexConstants_.fill(0);
+    ++constantsVersion_;
   }
 
   HRESULT ApplyPresentParameters(D3DPRESENT_PARAMETERS* pp) {
@@ -1310,11 +1318,38 @@ class Device9 final : public IDirect3DDevice9 {
   ProgramKey CurrentKey(const FvfLayout& layout, const GLint (&has)[kGlStages]) const {
     ProgramKey key{};
     VertexKey& v = key.vertex;
+    if (userVertexProgram_) {
+      // The application's vertex program replaces the whole fixed-function vertex stage.
+      v.userProgram = userVertexProgram_;
+    } else {
+      FixedFunctionVertexKey(layout, &v);
+    }
+    const bool lighting = v.lighting != 0;
+    const bool specular = rs_[D3DRS_SPECULARENABLE] != 0;
+    if (g_generalProgram.load()) {
+      key.fragment.general = 1;
+      return key;
+    }
+    StageState stages[kGlStages];
+    for (int s = 0; s < kGlStages; ++s)
+      stages[s] = {tss_[s][D3DTSS_COLOROP],   tss_[s][D3DTSS_COLORARG1], tss_[s][D3DTSS_COLORARG2],
+                   tss_[s][D3DTSS_ALPHAOP],   tss_[s][D3DTSS_ALPHAARG1], tss_[s][D3DTSS_ALPHAARG2],
+                   tss_[s][D3DTSS_TEXCOORDINDEX], has[s] != 0};
+    // Unlit vertices add their own specular colour (without one there is nothing to add); a vertex
+    // program writes the specular colour itself.
+    const bool specularColor = lighting || userVertexProgram_ != 0 || layout.specularOffset >= 0;
+    key.fragment = MakeFragmentKey(stages, rs_[D3DRS_ALPHATESTENABLE] != 0, rs_[D3DRS_ALPHAFUNC],
+                                   specular && specularColor);
+    return key;
+  }
+
+  // The fixed-function vertex stage's part of the key.
+  void FixedFunctionVertexKey(const FvfLayout& layout, VertexKey* out) const {
+    VertexKey& v = *out;
     v.pretransformed = layout.rhw;
     const bool lighting = rs_[D3DRS_LIGHTING] != 0 && !layout.rhw;
-    const bool specular = rs_[D3DRS_SPECULARENABLE] != 0;
     v.lighting = lighting;
-    v.specular = lighting && specular;
+    v.specular = lighting && rs_[D3DRS_SPECULARENABLE] != 0;
     if (lighting) {
       // A vertex colour stands in for the material's only where the vertices have it.
       auto source = [&](DWORD s) {
@@ -1327,19 +1362,6 @@ class Device9 final : public IDirect3DDevice9 {
       v.emissive = source(rs_[D3DRS_EMISSIVEMATERIALSOURCE]);
       v.specularSource = source(rs_[D3DRS_SPECULARMATERIALSOURCE]);
     }
-    if (g_generalProgram.load()) {
-      key.fragment.general = 1;
-      return key;
-    }
-    StageState stages[kGlStages];
-    for (int s = 0; s < kGlStages; ++s)
-      stages[s] = {tss_[s][D3DTSS_COLOROP],   tss_[s][D3DTSS_COLORARG1], tss_[s][D3DTSS_COLORARG2],
-                   tss_[s][D3DTSS_ALPHAOP],   tss_[s][D3DTSS_ALPHAARG1], tss_[s][D3DTSS_ALPHAARG2],
-                   tss_[s][D3DTSS_TEXCOORDINDEX], has[s] != 0};
-    // Unlit vertices add their own specular colour; without one there is nothing to add.
-    key.fragment = MakeFragmentKey(stages, rs_[D3DRS_ALPHATESTENABLE] != 0, rs_[D3DRS_ALPHAFUNC],
-                                   specular && (lighting || layout.specularOffset >= 0));
-    return key;
   }
 
   // Gives the program the values that changed since it last drew.
@@ -1358,6 +1380,10 @@ class Device9 final : public IDirect3DDevice9 {
     if (p.alphaRef >= 0 && p.alphaRefVersion != alphaRefVersion_) {
       glUniform1i(p.alphaRef, GLint(rs_[D3DRS_ALPHAREF] & 0xFF));
       p.alphaRefVersion = alphaRefVersion_;
+    }
+    if (p.vertexConstants >= 0 && p.constantsVersion != constantsVersion_) {
+      glUniform4fv(p.vertexConstants, kVertexConstants, vertexConstants_.data());
+      p.constantsVersion = constantsVersion_;
     }
     if (p.lightCount >= 0 && p.lightsVersion != lightsVersion_) {
       UploadLights(p);
@@ -1637,10 +1663,15 @@ class Device9 final : public IDirect3DDevice9 {
   std::array<std::array<GLint, 4>, kGlStages> samplerSet_{};
   GLuint boundTex_[kGlStages] = {0, 0, 0, 0};
   ProgramCache programs_;
+  // The number under which the current vertex program of the application is registered with the
+  // program cache; 0 while the fixed-function vertex stage draws. A change of it ends the batch.
+  uint32_t userVertexProgram_ = 0;
   Program* program_ = nullptr;
   ProgramKey programKey_{};
   // Versions of the values programs keep as uniforms; each program notes the versions it last received.
-  uint64_t transformVersion_ = 1, viewportVersion_ = 1, lightsVersion_ = 1, alphaRefVersion_ = 1;
+  uint64_t transformVersion_ = 1, viewportVersion_ = 1, lightsVersion_ = 1, alphaRefVersion_ = 1,
+           constantsVersion_ = 1;
+  std::array<float, 4 * kVertexConstants> vertexConstants_{};
   DrawBatch batch_;
 
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, drawFbo_ = 0, blitFbo_ = 0;
