@@ -66,8 +66,12 @@ struct Scene {
     wc.lpszClassName = "ZelBenchRender";
     wc.hInstance = plat::GetModuleHandleA(nullptr);
     plat::RegisterClassExA(&wc);
-    window = plat::CreateWindowExA(0, "ZelBenchRender", "bench", plat::WS_OVERLAPPEDWINDOW, 0, 0, 660, 500, nullptr,
-                                   nullptr, wc.hInstance, nullptr);
+    // A 640x480 client area, as the game's window has: the present shows the back buffer 1:1.
+    plat::RECT outer{0, 0, 640, 480};
+    plat::AdjustWindowRect(&outer, plat::WS_OVERLAPPEDWINDOW, 0);
+    window = plat::CreateWindowExA(0, "ZelBenchRender", "bench", plat::WS_OVERLAPPEDWINDOW, 0, 0,
+                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, wc.hInstance,
+                                   nullptr);
     driver = std::make_shared<CVideoCardDriverD3D9>(window);
     SCREENSETTINGS s;
     s.mode = 2;
@@ -146,7 +150,7 @@ void BM_RenderFrame(benchmark::State& state) {
               1000.0 / frameMs, 100.0 * issueTotal / (issueTotal + finishTotal),
               100.0 * finishTotal / (issueTotal + finishTotal));
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
 // The reference: the same pictures, rectangles and blending straight through OpenGL 3.3 in a context of
 // its own, into a 640x480 texture that is then shown in its window, as the device presents.
@@ -279,8 +283,8 @@ class PlainGl {
     glBindTexture(GL_TEXTURE_2D, t);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);  // the device's filtering of pictures
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return t;
   }
 
@@ -301,8 +305,8 @@ void PlainGlFrames(benchmark::State& state, bool batched) {
 }
 void BM_PlainGl(benchmark::State& state) { PlainGlFrames(state, false); }
 void BM_PlainGlBatched(benchmark::State& state) { PlainGlFrames(state, true); }
-BENCHMARK(BM_PlainGl)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_PlainGlBatched)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PlainGl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainGlBatched)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

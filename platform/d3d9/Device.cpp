@@ -23,7 +23,6 @@
 #include "platform/d3d9/ProgramCache.h"
 #include "platform/d3d9/ProgramText.h"
 #include "platform/d3d9/ShaderGlsl.h"
-#include "platform/d3d9/ShaderTokens.h"
 #include "platform/sysinfo/SystemInfo.h"
 #include "platform/win32/Window.h"
 #include "platform/win32/WindowHandle.h"
@@ -1057,13 +1056,19 @@ class Device9 final : public IDirect3DDevice9 {
     return D3D_OK;
   }
   HRESULT SetVertexShader(IDirect3DVertexShader9* shader) override {
-    vertexShader_ = shader ? static_cast<VertexShader9*>(shader)->Number() : 0;
+    const uint32_t number = shader ? static_cast<VertexShader9*>(shader)->Number() : 0;
+    if (number != userVertexProgram_) Flush();
+    userVertexProgram_ = number;
     return D3D_OK;
   }
   HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9*) override { return D3D_OK; }
+  // Constant registers of vertex programs, kept for the program that replaces the fixed-function stage.
   HRESULT SetVertexShaderConstantF(UINT start, const float* data, UINT count) override {
-    if (!data || start > kConstRegisters || count > kConstRegisters - start) return D3DERR_INVALIDCALL;
-    std::memcpy(&shaderConstants_[size_t(start) * 4], data, size_t(count) * 4 * sizeof(float));
+    if (!data || start > kVertexConstants || count > kVertexConstants - start) return D3DERR_INVALIDCALL;
+    if (std::memcmp(&vertexConstants_[size_t(start) * 4], data, size_t(count) * 16) == 0) return D3D_OK;
+    Flush();
+    std::memcpy(&vertexConstants_[size_t(start) * 4], data, size_t(count) * 16);
+    ++constantsVersion_;
     return D3D_OK;
   }
   HRESULT SetStreamSource(UINT stream, IDirect3DVertexBuffer9* vb, UINT offset, UINT stride) override {
@@ -1259,6 +1264,8 @@ class Device9 final : public IDirect3DDevice9 {
     ++viewportVersion_;
     ++lightsVersion_;
     ++alphaRefVersion_;
+    vertexConstants_.fill(0);
+    ++constantsVersion_;
   }
 
   HRESULT ApplyPresentParameters(D3DPRESENT_PARAMETERS* pp) {
@@ -1357,13 +1364,38 @@ class Device9 final : public IDirect3DDevice9 {
   ProgramKey CurrentKey(const FvfLayout& layout, const GLint (&has)[kGlStages]) const {
     ProgramKey key{};
     VertexKey& v = key.vertex;
-    // An application's vertex program stands in for the whole fixed-function vertex stage.
-    v.userProgram = vertexShader_;
-    v.pretransformed = layout.rhw && !vertexShader_;
-    const bool lighting = rs_[D3DRS_LIGHTING] != 0 && !layout.rhw && !vertexShader_;
+    if (userVertexProgram_) {
+      // The application's vertex program replaces the whole fixed-function vertex stage.
+      v.userProgram = userVertexProgram_;
+    } else {
+      FixedFunctionVertexKey(layout, &v);
+    }
+    const bool lighting = v.lighting != 0;
     const bool specular = rs_[D3DRS_SPECULARENABLE] != 0;
+    if (g_generalProgram.load()) {
+      key.fragment.general = 1;
+      return key;
+    }
+    StageState stages[kGlStages];
+    for (int s = 0; s < kGlStages; ++s)
+      stages[s] = {tss_[s][D3DTSS_COLOROP],   tss_[s][D3DTSS_COLORARG1], tss_[s][D3DTSS_COLORARG2],
+                   tss_[s][D3DTSS_ALPHAOP],   tss_[s][D3DTSS_ALPHAARG1], tss_[s][D3DTSS_ALPHAARG2],
+                   tss_[s][D3DTSS_TEXCOORDINDEX], has[s] != 0};
+    // Unlit vertices add their own specular colour (without one there is nothing to add); a vertex
+    // program writes the specular colour itself.
+    const bool specularColor = lighting || userVertexProgram_ != 0 || layout.specularOffset >= 0;
+    key.fragment = MakeFragmentKey(stages, rs_[D3DRS_ALPHATESTENABLE] != 0, rs_[D3DRS_ALPHAFUNC],
+                                   specular && specularColor);
+    return key;
+  }
+
+  // The fixed-function vertex stage's part of the key.
+  void FixedFunctionVertexKey(const FvfLayout& layout, VertexKey* out) const {
+    VertexKey& v = *out;
+    v.pretransformed = layout.rhw;
+    const bool lighting = rs_[D3DRS_LIGHTING] != 0 && !layout.rhw;
     v.lighting = lighting;
-    v.specular = lighting && specular;
+    v.specular = lighting && rs_[D3DRS_SPECULARENABLE] != 0;
     if (lighting) {
       // A vertex colour stands in for the material's only where the vertices have it.
       auto source = [&](DWORD s) {
@@ -1376,19 +1408,6 @@ class Device9 final : public IDirect3DDevice9 {
       v.emissive = source(rs_[D3DRS_EMISSIVEMATERIALSOURCE]);
       v.specularSource = source(rs_[D3DRS_SPECULARMATERIALSOURCE]);
     }
-    if (g_generalProgram.load()) {
-      key.fragment.general = 1;
-      return key;
-    }
-    StageState stages[kGlStages];
-    for (int s = 0; s < kGlStages; ++s)
-      stages[s] = {tss_[s][D3DTSS_COLOROP],   tss_[s][D3DTSS_COLORARG1], tss_[s][D3DTSS_COLORARG2],
-                   tss_[s][D3DTSS_ALPHAOP],   tss_[s][D3DTSS_ALPHAARG1], tss_[s][D3DTSS_ALPHAARG2],
-                   tss_[s][D3DTSS_TEXCOORDINDEX], has[s] != 0};
-    // Unlit vertices add their own specular colour; without one there is nothing to add.
-    key.fragment = MakeFragmentKey(stages, rs_[D3DRS_ALPHATESTENABLE] != 0, rs_[D3DRS_ALPHAFUNC],
-                                   specular && (lighting || vertexShader_ || layout.specularOffset >= 0));
-    return key;
   }
 
   // Forgets the programs of the shaders released since the last draw (the context is current).
@@ -1420,6 +1439,10 @@ class Device9 final : public IDirect3DDevice9 {
     if (p.alphaRef >= 0 && p.alphaRefVersion != alphaRefVersion_) {
       glUniform1i(p.alphaRef, GLint(rs_[D3DRS_ALPHAREF] & 0xFF));
       p.alphaRefVersion = alphaRefVersion_;
+    }
+    if (p.vertexConstants >= 0 && p.constantsVersion != constantsVersion_) {
+      glUniform4fv(p.vertexConstants, kVertexConstants, vertexConstants_.data());
+      p.constantsVersion = constantsVersion_;
     }
     if (p.lightCount >= 0 && p.lightsVersion != lightsVersion_) {
       UploadLights(p);
@@ -1525,8 +1548,6 @@ class Device9 final : public IDirect3DDevice9 {
       gl_.UseProgram(program_->name);
     }
     UploadUniforms(*program_, has);
-    if (vertexShader_)
-      glUniform4fv(glGetUniformLocation(program_->name, "c"), kConstRegisters, shaderConstants_.data());
     // Vertices go into a ring in one buffer, written without waiting for draws still using it; the
     // attribute layout is specified again only when the format or the stride changes.
     const std::vector<uint8_t>& vertices = batch_.Vertices();
@@ -1702,14 +1723,16 @@ class Device9 final : public IDirect3DDevice9 {
   std::array<std::array<GLint, 4>, kGlStages> samplerSet_{};
   GLuint boundTex_[kGlStages] = {0, 0, 0, 0};
   ProgramCache programs_;
-  Program* program_ = nullptr;
-  // The application's vertex shader in use (0: the fixed-function stage) and its constant registers.
-  uint32_t vertexShader_ = 0, lastShaderNumber_ = 0;
-  std::array<float, kConstRegisters * 4> shaderConstants_{};
+  // The number under which the current vertex program of the application is registered with the
+  // program cache; 0 while the fixed-function vertex stage draws. A change of it ends the batch.
+  uint32_t userVertexProgram_ = 0, lastShaderNumber_ = 0;
   std::shared_ptr<ReleasedVertexShaders> releasedShaders_ = std::make_shared<ReleasedVertexShaders>();
+  Program* program_ = nullptr;
   ProgramKey programKey_{};
   // Versions of the values programs keep as uniforms; each program notes the versions it last received.
-  uint64_t transformVersion_ = 1, viewportVersion_ = 1, lightsVersion_ = 1, alphaRefVersion_ = 1;
+  uint64_t transformVersion_ = 1, viewportVersion_ = 1, lightsVersion_ = 1, alphaRefVersion_ = 1,
+           constantsVersion_ = 1;
+  std::array<float, 4 * kVertexConstants> vertexConstants_{};
   DrawBatch batch_;
 
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, drawFbo_ = 0, blitFbo_ = 0;

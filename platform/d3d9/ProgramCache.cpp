@@ -107,6 +107,7 @@ std::unique_ptr<Program> ProgramCache::Build(const ProgramKey& key) {
   p->worldView = at("uWorldView");
   p->viewport = at("uVp");
   p->alphaRef = at("uAlphaRef");
+  p->vertexConstants = at("uC");
   p->material = at("uMaterial");
   p->materialPower = at("uMaterialPower");
   p->globalAmbient = at("uGlobalAmbient");

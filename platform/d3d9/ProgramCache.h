@@ -4,7 +4,10 @@
 // A vertex program of the application replaces the fixed-function vertex stage through the key: its GLSL
 // text is registered under a number (RegisterUserVertexProgram) and a key whose vertex part holds only
 // that number (VertexKey::userProgram) links it with the fragment program of the current texture stages.
-// The text reads the attributes and writes the outputs that ProgramText.h names.
+// The text reads the attributes and writes the outputs that ProgramText.h names; the device gives it the
+// constant registers of SetVertexShaderConstantF as `uniform vec4 uC[kVertexConstants]` and the viewport
+// as `uniform vec4 uVp` (x, y, width, height) for the same pixel-centre and depth mapping as the
+// fixed-function stage.
 #include <epoxy/gl.h>
 
 #include <cstdint>
@@ -21,13 +24,15 @@ namespace plat::d3d9 {
 struct Program {
   GLuint name = 0;
   GLint wvp = -1, worldView = -1, viewport = -1, alphaRef = -1;
+  GLint vertexConstants = -1;  // uC[kVertexConstants] of an application's vertex program
   GLint material = -1, materialPower = -1, globalAmbient = -1, lightCount = -1, lightDiffuse = -1,
         lightAmbient = -1, lightSpecular = -1, lightPosition = -1, lightDirection = -1, lightAttenuation = -1,
         lightCone = -1;
   // The general fragment program's stage settings.
   GLint hasTex = -1, colorOp = -1, colorArg1 = -1, colorArg2 = -1, alphaOp = -1, alphaArg1 = -1,
         alphaArg2 = -1, coordIndex = -1, alphaFunc = -1;
-  uint64_t transformVersion = 0, viewportVersion = 0, lightsVersion = 0, alphaRefVersion = 0;
+  uint64_t transformVersion = 0, viewportVersion = 0, lightsVersion = 0, alphaRefVersion = 0,
+           constantsVersion = 0;
 };
 
 class ProgramCache {

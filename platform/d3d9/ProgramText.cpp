@@ -179,10 +179,13 @@ const char* SourceExpression(ColorSource s, int material) {
   }
 }
 
+// The name of stage s's texel (stages are 0 to 3).
+std::string Texel(int s) { return std::string(1, 't') + char('0' + s); }
+
 // An argument of stage s, written as the general program picks it.
 std::string Arg(uint8_t a, int s) {
   if (a == 0) return "vColor";
-  if (a == 2) return "t" + std::to_string(s);
+  if (a == 2) return Texel(s);
   return "cur";
 }
 
@@ -235,11 +238,11 @@ std::string FragmentProgramText(const FragmentKey& key) {
   for (int i = 0; i < kProgramStages; ++i) {
     const StageKey& k = key.stage[i];
     if (k.colorOp == 1) break;
-    const std::string t = "t" + std::to_string(i);
+    const std::string t = Texel(i);
     const bool samples = k.colorArg1 == 2 || k.colorArg2 == 2 || k.alphaArg1 == 2 || k.alphaArg2 == 2;
     if (samples) {
       if (k.hasTexture)
-        s += "  vec4 " + t + " = texture(uTex" + std::to_string(i) + (k.coordIndex == 1 ? ", vUV1);\n" : ", vUV0);\n");
+        s += "  vec4 " + t + " = texture(uTex" + char('0' + i) + (k.coordIndex == 1 ? ", vUV1);\n" : ", vUV0);\n");
       else
         s += "  vec4 " + t + " = vec4(1.0);\n";
     }

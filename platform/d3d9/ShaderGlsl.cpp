@@ -76,7 +76,7 @@ class Translator {
          "layout(location = 3) in vec2 aUV1;\n"
          "layout(location = 4) in vec3 aNormal;\n"
          "layout(location = 5) in vec4 aSpecular;\n"
-         "uniform vec4 c["
+         "uniform vec4 uC["
       << kConstRegisters
       << "];\n"
          "uniform vec4 uVp;\n"
@@ -92,7 +92,7 @@ class Translator {
       << " ? C[i] : vec4(0.0); }\n"
          "void main() {\n"
          "  for (int i = 0; i < "
-      << kConstRegisters << "; ++i) C[i] = c[i];\n"
+      << kConstRegisters << "; ++i) C[i] = uC[i];\n"
       << m_defs.str() << "  vec4 v[" << kInputRegisters << "];\n  for (int i = 0; i < " << kInputRegisters
       << "; ++i) v[i] = vec4(0.0, 0.0, 0.0, 1.0);\n";
     g << m_inputs.str() << "  vec4 r[" << kTempRegisters << "];\n  for (int i = 0; i < " << kTempRegisters

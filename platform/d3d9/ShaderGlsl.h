@@ -1,7 +1,7 @@
 #pragma once
 // Internal: turns the tokens of a version 1.1 vertex shader into a GLSL vertex program for the device.
 // The program reads the device's vertex attributes for the declared inputs (position, normal, colours 0
-// and 1, texture coordinates 0 and 1), the constant registers from the uniform array "c" (what
+// and 1, texture coordinates 0 and 1), the constant registers from the uniform array "uC" (what
 // SetVertexShaderConstantF stores; "def" values take their place), and writes the outputs of the
 // device's fragment programs: the position with the device's own screen mapping (uniform "uVp"), the two
 // colours and the first two texture coordinates.

@@ -4,6 +4,8 @@
 // followed by their parameter tokens, and the end token.
 #include <cstdint>
 
+#include "platform/d3d9/ProgramText.h"
+
 namespace plat::d3d9 {
 
 constexpr uint32_t kVersionVs11 = 0xFFFE0101;
@@ -22,8 +24,9 @@ enum ShaderRegisterType : uint32_t {
   kRegTexCoordOut = 6,
 };
 
-// Register counts of the version (the constants are those a vertex program of this stand-in holds).
-constexpr uint32_t kTempRegisters = 12, kInputRegisters = 16, kConstRegisters = 96, kTexCoordOutputs = 8;
+// Register counts of the version (the constants are those the device gives a vertex program).
+constexpr uint32_t kTempRegisters = 12, kInputRegisters = 16, kConstRegisters = kVertexConstants,
+                   kTexCoordOutputs = 8;
 
 enum DeclUsage : uint32_t { kUsagePosition = 0, kUsageNormal = 3, kUsageTexCoord = 5, kUsageColor = 10 };
 

@@ -114,7 +114,7 @@ TEST(ShaderGlsl, InstructionsBecomeStatementsOnTheRegisters) {
   std::string error;
   ASSERT_TRUE(TranslateVertexShader(tokens.data(), tokens.size(), out, error)) << error;
   EXPECT_EQ(out.tokenCount, tokens.size());
-  for (const char* line : {"uniform vec4 c[96];", "  v[0] = vec4(aPos.xyz, 1.0);", "  v[2] = vec4(aNormal, 1.0);",
+  for (const char* line : {"uniform vec4 uC[96];", "  v[0] = vec4(aPos.xyz, 1.0);", "  v[2] = vec4(aNormal, 1.0);",
                            "  C[9] = vec4(uintBitsToFloat(1056964608u), uintBitsToFloat(1056964608u), "
                            "uintBitsToFloat(1056964608u), uintBitsToFloat(1065353216u));",
                            "  { vec4 t = vec4(dot(v[0], C[0]), dot(v[0], C[1]), dot(v[0], C[2]), dot(v[0], C[3])); "
