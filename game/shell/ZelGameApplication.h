@@ -132,6 +132,7 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   // The full-screen mode that maximise and F1 switch to, or -1 when there is none.
   int FullScreenTarget() const;
   void DrawFrame();
+  void PaceUnblockedPresent(uint32_t passStart);
   // The mouse's hot spot: the screen viewport's top-left corner in the back buffer.
   void SetMouseHotspot();
 
