@@ -74,6 +74,8 @@ const EditionProfile kSecond = {
     // --- menu scenes
 
     // --- first edition shell and engine pieces
+    .bgmRemembersPiece = true,
+    .spritesInVertexBuffers = false,
 };
 
 const EditionProfile kFirst = {
@@ -136,6 +138,8 @@ const EditionProfile kFirst = {
     // --- menu scenes
 
     // --- first edition shell and engine pieces
+    .bgmRemembersPiece = false,
+    .spritesInVertexBuffers = true,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};
