@@ -60,6 +60,9 @@ const EditionProfile kSecond = {
     // --- numbered effects
 
     // --- menu scenes
+    .titlePushesCursor = false,
+    .logoHasSecondWarning = true,
+    .gotoTitleHasCaptionVariant = true,
 
     // --- first edition shell and engine pieces
 };
@@ -110,6 +113,9 @@ const EditionProfile kFirst = {
     // --- numbered effects
 
     // --- menu scenes
+    .titlePushesCursor = true,
+    .logoHasSecondWarning = false,
+    .gotoTitleHasCaptionVariant = false,
 
     // --- first edition shell and engine pieces
 };

@@ -5,7 +5,12 @@
 #include "Auxiliary/ZelWarningLog.h"
 #include "Graphic/ImageFile/ZelImageFileBMP.h"
 #include "scene/adv/ZelSceneAdv.h"
+#include "scene/menu/ZelSceneExtra.h"
+#include "scene/menu/ZelSceneGameEnd.h"
+#include "scene/menu/ZelSceneGotoTittle.h"
+#include "scene/menu/ZelSceneLogo.h"
 #include "scene/menu/ZelSceneMenuRecords.h"
+#include "scene/menu/ZelSceneTittle.h"
 #include "shell/ZelGameApplication.h"
 #include "shell/ZelSaveData.h"
 #include "shell/ZelSceneRenderTarget.h"
@@ -19,24 +24,24 @@ constexpr int kScreenHeight = 480;
 
 // Second edition: ids 1..17. A class that does not exist yet has no maker.
 const SceneClassEntry kSecondEditionClasses[] = {
-    {"CSceneAdv", nullptr},        {"CSceneConfig", nullptr},     {"CSceneTittle", nullptr},
+    {"CSceneAdv", nullptr},        {"CSceneConfig", nullptr},     {"CSceneTittle", &MakeSceneOf<CSceneTittle>},
     {"CSceneSave", nullptr},       {"CSceneLoad", nullptr},       {"CSceneCGMode", nullptr},
-    {"CSceneBGM", nullptr},        {"CSceneMemory", nullptr},     {"CSceneExtra", nullptr},
-    {"CSceneStoryChart", nullptr}, {"CSceneLogo", nullptr},       {"CSceneMove", nullptr},
-    {"CSceneCharaData", nullptr},  {"CSceneCharaData2", nullptr}, {"CSceneGameEnd", nullptr},
-    {"CSceneGotoTittle", nullptr}, {"CSceneSaveCheck", nullptr},
+    {"CSceneBGM", nullptr},        {"CSceneMemory", nullptr},     {"CSceneExtra", &MakeSceneOf<CSceneExtra>},
+    {"CSceneStoryChart", nullptr}, {"CSceneLogo", &MakeSceneOf<CSceneLogo>},       {"CSceneMove", nullptr},
+    {"CSceneCharaData", nullptr},  {"CSceneCharaData2", nullptr}, {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},
+    {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>}, {"CSceneSaveCheck", nullptr},
 };
 
 // First edition: its own list of 20 (its scene replay and CG gallery have pages of their own); its
 // classes and transition rules come with that edition's scenes.
 const SceneClassEntry kFirstEditionClasses[] = {
-    {"CSceneAdv", nullptr},        {"CSceneConfig", nullptr},    {"CSceneTittle", nullptr},
+    {"CSceneAdv", nullptr},        {"CSceneConfig", nullptr},    {"CSceneTittle", &MakeSceneOf<CSceneTittle>},
     {"CSceneSave", nullptr},       {"CSceneLoad", nullptr},      {"CSceneGraphics1", nullptr},
     {"CSceneGraphics2", nullptr},  {"CSceneGraphics3", nullptr}, {"CSceneBGM", nullptr},
-    {"CSceneMemory1", nullptr},    {"CSceneMemory2", nullptr},   {"CSceneExtra", nullptr},
-    {"CSceneStoryChart", nullptr}, {"CSceneLogo", nullptr},      {"CSceneMove", nullptr},
-    {"CSceneCharaData", nullptr},  {"CSceneCharaData2", nullptr}, {"CSceneGameEnd", nullptr},
-    {"CSceneGotoTittle", nullptr}, {"CSceneSaveCheck", nullptr},
+    {"CSceneMemory1", nullptr},    {"CSceneMemory2", nullptr},   {"CSceneExtra", &MakeSceneOf<CSceneExtra>},
+    {"CSceneStoryChart", nullptr}, {"CSceneLogo", &MakeSceneOf<CSceneLogo>},      {"CSceneMove", nullptr},
+    {"CSceneCharaData", nullptr},  {"CSceneCharaData2", nullptr}, {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},
+    {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>}, {"CSceneSaveCheck", nullptr},
 };
 
 const SceneTable kSecondEditionTable = {17, kSecondEditionClasses, 1, 11, 15, 18,
