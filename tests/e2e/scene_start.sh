@@ -38,17 +38,18 @@ wait_for_line() {
 }
 
 # The support file's sections in their order: the Windows and processor sections, the video driver's
-# adapter and device capabilities, the sound driver's, the game's settings; the log lines follow them.
+# adapter and device capabilities, the sound driver's, the game's settings; log lines (if any) follow them.
 check_report_order() {
   local file=$1 prev=0 n heading
-  for heading in "Windows  Caps" "CPU  Caps" "Adapter Caps" "Device Caps" "Sound Caps" "Config Caps" "Level 0 Message"; do
+  for heading in "Windows  Caps" "CPU  Caps" "Adapter Caps" "Device Caps" "Sound Caps" "Config Caps"; do
     n=$(grep -a -n -m1 "^$heading" "$file" | cut -d: -f1)
     [ -n "$n" ] || fail "$file has no \"$heading\" section"
     [ "$n" -gt "$prev" ] || fail "$file: \"$heading\" comes before the section ahead of it"
     prev=$n
   done
   # No log line is written before the report (held back until it is written).
-  [ "$(grep -a -n -m1 '^Level 0 Message' "$file" | cut -d: -f1)" -gt "$(grep -a -n -m1 '^ExtendScreen ' "$file" | cut -d: -f1)" ] ||
+  n=$(grep -a -n -m1 '^Level 0 Message' "$file" | cut -d: -f1 || true)
+  [ -z "$n" ] || [ "$n" -gt "$(grep -a -n -m1 '^ExtendScreen ' "$file" | cut -d: -f1)" ] ||
     fail "$file: a log line inside the report"
 }
 

@@ -9,6 +9,7 @@
 #include "scene/menu/ZelSceneGotoTittle.h"
 #include "scene/menu/ZelSceneLogo.h"
 #include "scene/menu/ZelSceneTittle.h"
+#include "support/CapturedLog.h"
 
 using namespace ZelGame;
 using namespace menutest;
@@ -120,6 +121,8 @@ TEST_F(MenuPattern, TheHoverLookWidensTheHitAreaAndIsDrawnWhileHovering) {
 }
 
 TEST(MenuImageButtonLook, AChangeOfStateClearsTheHoverLookExceptInTheTitleAndExtraMenus) {
+  zeltest::TempDir dir;
+  zeltest::CapturedLog log;
   GameEnd_ButtonListener dialog;
   Tittle_ButtonListener title;
   for (CMenuImageButtonListener* look : {static_cast<CMenuImageButtonListener*>(&dialog),
@@ -137,7 +140,8 @@ TEST(MenuImageButtonLook, AChangeOfStateClearsTheHoverLookExceptInTheTitleAndExt
   EXPECT_FALSE(dialog.IsHover());
   EXPECT_TRUE(title.IsHover());
   EXPECT_TRUE(SameRect(title.GetSelectedRect(), {0, 0, 5, 5}));
-  EXPECT_FALSE(title.GetPicture().IsLoaded());  // logged; the button is still hit by its rectangles
+  EXPECT_FALSE(title.GetPicture().IsLoaded());  // the button is still hit by its rectangles
+  EXPECT_TRUE(log.HasPrefix("none.png"));
 }
 
 TEST_F(MenuPattern, AClickGivesTheChoiceFinishesAndPlaysTheDecideOrCancelSound) {
