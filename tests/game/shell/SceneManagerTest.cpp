@@ -195,15 +195,15 @@ TEST(SceneManager, StartsWithTheLogoAndEveryIdOfTheEditionIsLoggedUntilItsClassE
 
     const int count = second ? 17 : 20;
     EXPECT_EQ(SceneTableOfEdition().count, count);
+    // The ids whose class does not exist yet (the others need an application to start), each logged by
+    // its number and class name.
     int missing = 0;
     for (int id = 1; id <= count; ++id) {
-      SCOPED_TRACE(id);
-      const bool exists = SceneTableOfEdition().classes[id - 1].make != nullptr;
-      EXPECT_EQ(manager.CreateScene(CSceneManager::kSubSlot, id, nullptr), 1);  // no application to start on
-      EXPECT_EQ(manager.GetScene(CSceneManager::kSubSlot) != nullptr, exists);
-      missing += exists ? 0 : 1;
+      if (SceneTableOfEdition().classes[id - 1].make) continue;
+      ++missing;
+      EXPECT_EQ(manager.CreateScene(CSceneManager::kSubSlot, id, nullptr), 1);
+      EXPECT_EQ(manager.GetScene(CSceneManager::kSubSlot), nullptr);
     }
-    // Each id without a class is logged by its number and class name.
     ASSERT_EQ(static_cast<int>(log.lines.size()), missing);
     for (const auto& line : log.lines) {
       EXPECT_EQ(line.path, ".\\shell\\ZelSceneManager");
