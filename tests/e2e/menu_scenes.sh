@@ -17,9 +17,6 @@ run ref second-edition window "0 activate 1
 title_bg=$(probe pixel "$tmp/ref/title.bmp" 60 100)
 
 # 1. A right click skips the logo; New Game; the game-end dialog over the adventure scene.
-make_folder second-edition "$tmp/play"
-mkdir -p "$tmp/play/script"
-printf '<TEXTWINDOW 0>\r\nNew game.<PW>\r\n<Exit>\r\n' >"$tmp/play/script/script010.txt"
 run play second-edition window "0 activate 1
 100 rdown 10 10
 101 rup 10 10
@@ -47,13 +44,13 @@ run play second-edition window "0 activate 1
 [ "$(probe pixel "$tmp/play/title.bmp" 60 100)" = "$title_bg" ] || fail "no title after the right click"
 same_pixel play/title.bmp play/hover.bmp 240 432 || fail "title: the quit button changed away from the pointer"
 same_pixel play/title.bmp play/hover.bmp 240 292 && fail "title: the new game button shows no hover look"
-# The adventure scene shows its text at the bottom; nothing of the title stays.
-[ "$(probe count "$tmp/play/story.bmp" 0 400 640 460 128)" -gt 0 ] || fail "no text of scenario 10"
+# The adventure scene shows the demo's scenario 10 in its window at the bottom; nothing of the title stays.
+[ "$(probe count "$tmp/play/story.bmp" 60 400 580 440 200)" -gt 100 ] || fail "no text of scenario 10"
 [ "$(probe pixel "$tmp/play/story.bmp" 60 100)" != "$title_bg" ] || fail "the title stayed after New Game"
 # The dialog's box (216, 154)-(438, 277) and its buttons; gone again after no.
 dialog_box=$(probe pixel "$tmp/play/dialog.bmp" 222 160)
 [ "$dialog_box" != "$(probe pixel "$tmp/play/story.bmp" 222 160)" ] || fail "no game-end dialog"
-[ "$(probe count "$tmp/play/dialog.bmp" 226 186 426 211 200)" -gt 50 ] || fail "the game-end dialog has no caption"
+[ "$(probe lit "$tmp/play/dialog.bmp" 226 186 426 211 200)" -gt 50 ] || fail "the game-end dialog has no caption"
 same_pixel play/story.bmp play/back.bmp 222 160 || fail "the dialog stayed after no"
 [ ! -e "$tmp/play/too-late.bmp" ] || fail "yes of the game-end dialog did not end the program"
 [ -s "$tmp/play/data/system.dat" ] || fail "no data/system.dat written at the end"
