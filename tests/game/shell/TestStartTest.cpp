@@ -1,40 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "Auxiliary/ZelEdition.h"
 #include "shell/ZelTestStart.h"
+#include "support/ScopedEnv.h"
 
 using namespace ZelGame;
 using ZelSDK::EditionId;
 
-namespace {
-
-// Sets an environment variable for the scope and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : m_name(name) {
-    if (const char* old = std::getenv(name)) m_old = old, m_had = true;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (m_had)
-      setenv(m_name, m_old.c_str(), 1);
-    else
-      unsetenv(m_name);
-  }
-
- private:
-  const char* m_name;
-  std::string m_old;
-  bool m_had = false;
-};
-
-}  // namespace
+using zeltest::ScopedEnv;
 
 TEST(TestStart, TheStartTakesASceneIdOfTheEditionAndAnOptionalNumber) {
   struct Case {
