@@ -72,6 +72,9 @@ const EditionProfile kSecond = {
     // --- numbered effects
 
     // --- menu scenes
+    .titlePushesCursor = false,
+    .logoHasSecondWarning = true,
+    .gotoTitleHasCaptionVariant = true,
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = true,
@@ -136,6 +139,9 @@ const EditionProfile kFirst = {
     // --- numbered effects
 
     // --- menu scenes
+    .titlePushesCursor = true,
+    .logoHasSecondWarning = false,
+    .gotoTitleHasCaptionVariant = false,
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = false,

@@ -7,7 +7,12 @@
 #include "Auxiliary/ZelWarningLog.h"
 #include "Graphic/ImageFile/ZelImageFileBMP.h"
 #include "scene/adv/ZelSceneAdv.h"
+#include "scene/menu/ZelSceneExtra.h"
+#include "scene/menu/ZelSceneGameEnd.h"
+#include "scene/menu/ZelSceneGotoTittle.h"
+#include "scene/menu/ZelSceneLogo.h"
 #include "scene/menu/ZelSceneMenuRecords.h"
+#include "scene/menu/ZelSceneTittle.h"
 #include "shell/ZelGameApplication.h"
 #include "shell/ZelSaveData.h"
 #include "shell/ZelSceneRenderTarget.h"
@@ -24,20 +29,20 @@ constexpr int kScreenHeight = 480;
 const SceneClassEntry kSecondEditionClasses[] = {
     {"CSceneAdv", &MakeSceneOf<CSceneAdv>},  // 1
     {"CSceneConfig", nullptr},  // 2
-    {"CSceneTittle", nullptr},  // 3
+    {"CSceneTittle", &MakeSceneOf<CSceneTittle>},  // 3
     {"CSceneSave", nullptr},  // 4
     {"CSceneLoad", nullptr},  // 5
     {"CSceneCGMode", nullptr},  // 6
     {"CSceneBGM", nullptr},  // 7
     {"CSceneMemory", nullptr},  // 8
-    {"CSceneExtra", nullptr},  // 9
+    {"CSceneExtra", &MakeSceneOf<CSceneExtra>},  // 9
     {"CSceneStoryChart", nullptr},  // 10
-    {"CSceneLogo", nullptr},  // 11
+    {"CSceneLogo", &MakeSceneOf<CSceneLogo>},  // 11
     {"CSceneMove", nullptr},  // 12
     {"CSceneCharaData", nullptr},  // 13
     {"CSceneCharaData2", nullptr},  // 14
-    {"CSceneGameEnd", nullptr},  // 15
-    {"CSceneGotoTittle", nullptr},  // 16
+    {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},  // 15
+    {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>},  // 16
     {"CSceneSaveCheck", nullptr},  // 17
 };
 
@@ -45,7 +50,7 @@ const SceneClassEntry kSecondEditionClasses[] = {
 const SceneClassEntry kFirstEditionClasses[] = {
     {"CSceneAdv", &MakeSceneOf<CSceneAdv>},  // 1
     {"CSceneConfig", nullptr},  // 2
-    {"CSceneTittle", nullptr},  // 3
+    {"CSceneTittle", &MakeSceneOf<CSceneTittle>},  // 3
     {"CSceneSave", nullptr},  // 4
     {"CSceneLoad", nullptr},  // 5
     {"CSceneGraphics1", nullptr},  // 6
@@ -54,14 +59,14 @@ const SceneClassEntry kFirstEditionClasses[] = {
     {"CSceneBGM", nullptr},  // 9
     {"CSceneMemory1", nullptr},  // 10
     {"CSceneMemory2", nullptr},  // 11
-    {"CSceneExtra", nullptr},  // 12
+    {"CSceneExtra", &MakeSceneOf<CSceneExtra>},  // 12
     {"CSceneStoryChart", nullptr},  // 13
-    {"CSceneLogo", nullptr},  // 14
+    {"CSceneLogo", &MakeSceneOf<CSceneLogo>},  // 14
     {"CSceneMove", nullptr},  // 15
     {"CSceneCharaData", nullptr},  // 16
     {"CSceneCharaData2", nullptr},  // 17
-    {"CSceneGameEnd", nullptr},  // 18
-    {"CSceneGotoTittle", nullptr},  // 19
+    {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},  // 18
+    {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>},  // 19
     {"CSceneSaveCheck", nullptr},  // 20
 };
 

@@ -29,6 +29,8 @@ class CSceneWrapper : public CSceneBase {
   void Draw(ZelSDK::CRenderDevice* device) override {
     if (m_impl) m_impl->Draw(device);
   }
+  // The implementation made by the last Start (null before).
+  Impl* GetImpl() const { return m_impl.get(); }
 
  protected:
   std::shared_ptr<Impl> m_impl;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs each edition on the demo data in a fresh game folder (the program copied beside the demo packs)
 # with scripted input (ZEL_REPLAY), the settings dialog accepted as stored (ZEL_ACCEPT_SETTINGS), and
-# checks that it reaches the main loop: the support file holds the report with its "Config Caps" section
-# and the logo scene logged as missing, the close box (the game-end overlay, also missing) leaves the
-# program running, a second copy is refused, and SIGTERM ends it with exit code 0, no sanitizer report,
+# checks that it reaches the main loop: the support file holds the report with its "Config Caps" section,
+# the replayed screenshot is written, the close box (the game-end overlay) leaves the program running, a
+# second copy is refused, and SIGTERM ends it with exit code 0, no sanitizer report,
 # and data/system.dat and data/comm.dat written. A replayed quit ends the other edition by itself, started
 # full screen from the default settings.
 set -euo pipefail
@@ -38,17 +38,18 @@ wait_for_line() {
 }
 
 # The support file's sections in their order: the Windows and processor sections, the video driver's
-# adapter and device capabilities, the sound driver's, the game's settings; the log lines follow them.
+# adapter and device capabilities, the sound driver's, the game's settings; log lines (if any) follow them.
 check_report_order() {
   local file=$1 prev=0 n heading
-  for heading in "Windows  Caps" "CPU  Caps" "Adapter Caps" "Device Caps" "Sound Caps" "Config Caps" "Level 0 Message"; do
+  for heading in "Windows  Caps" "CPU  Caps" "Adapter Caps" "Device Caps" "Sound Caps" "Config Caps"; do
     n=$(grep -a -n -m1 "^$heading" "$file" | cut -d: -f1)
     [ -n "$n" ] || fail "$file has no \"$heading\" section"
     [ "$n" -gt "$prev" ] || fail "$file: \"$heading\" comes before the section ahead of it"
     prev=$n
   done
   # No log line is written before the report (held back until it is written).
-  [ "$(grep -a -n -m1 '^Level 0 Message' "$file" | cut -d: -f1)" -gt "$(grep -a -n -m1 '^ExtendScreen ' "$file" | cut -d: -f1)" ] ||
+  n=$(grep -a -n -m1 '^Level 0 Message' "$file" | cut -d: -f1 || true)
+  [ -z "$n" ] || [ "$n" -gt "$(grep -a -n -m1 '^ExtendScreen ' "$file" | cut -d: -f1)" ] ||
     fail "$file: a log line inside the report"
 }
 
@@ -65,7 +66,7 @@ make_folder second-edition "$dir"
 write_window_settings "$dir" 259616
 touch -d '2000-01-01' "$dir/data/system.dat"
 cat >"$tmp/second.replay" <<'REPLAY'
-# the close box opens the game end over the logo scene; neither exists yet, so both slots stay empty.
+# the close box opens the game end over the logo scene, once however often it is pressed.
 # Each close comes with an activation: other programs on the same display may take the focus, and an
 # inactive game does not update its scenes.
 20 activate 1
@@ -79,20 +80,19 @@ REPLAY
 (cd / && ZEL_REPLAY="$tmp/second.replay" exec "$dir/second-edition") 2>"$tmp/second.err" &
 pid=$!
 pids+=("$pid")
-wait_for_line "$pid" "$dir/systeminfo.txt" "(CSceneLogo)"
+# The replayed screenshot comes from the main loop.
+for _ in $(seq 300); do
+  [ -s "$dir/shot-040.bmp" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "second edition ended before its screenshot"
+  sleep 0.1
+done
 grep -q "^Windows  Caps" "$dir/systeminfo.txt" || fail "the support file has no report"
 grep -q "^Config Caps-\{64\}"$'\r'"\$" "$dir/systeminfo.txt" || fail "no Config Caps section"
 grep -q "^IsFrameSkip      OFF"$'\r' "$dir/systeminfo.txt" || fail "Config Caps: frame skip"
 check_report_order "$dir/systeminfo.txt"
-wait_for_line "$pid" "$dir/systeminfo.txt" "(CSceneGameEnd)"
-# Three close messages: the overlay opened (and at once closed, being empty) each time.
-for _ in $(seq 300); do
-  [ "$(grep -cF "(CSceneGameEnd)" "$dir/systeminfo.txt")" -ge 3 ] && break
-  kill -0 "$pid" 2>/dev/null || fail "second edition ended after the close box"
-  sleep 0.1
-done
-[ "$(grep -cF "(CSceneGameEnd)" "$dir/systeminfo.txt")" -ge 3 ] || fail "the close box did not reach the scene manager"
-grep -q "(CSceneLogo)" "$dir/systeminfo.txt" || fail "logo scene not logged"
+# Passes after the third close: the program still runs.
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "second edition ended after the close box"
 # The replayed screenshot: the back buffer (640x480 in window mode) as a 24-bit BMP in the game folder.
 shot="$dir/shot-040.bmp"
 [ -f "$shot" ] || fail "the screenshot event wrote no picture"
@@ -121,10 +121,8 @@ rc=0
 (cd / && ZEL_REPLAY="$tmp/first.replay" timeout 60 "$dir/first-edition") 2>"$tmp/first.err" || rc=$?
 [ "$rc" -eq 0 ] || fail "first edition exit code after the replayed quit: $rc"
 clean_report "$tmp/first.err"
-grep -qF "14 (CSceneLogo)" "$dir/systeminfo.txt" || fail "first edition: logo scene 14 not logged"
 # The default settings have the support file on; frame skip is on by default too.
 check_report_order "$dir/systeminfo.txt"
 grep -q "^IsFrameSkip      ON"$'\r' "$dir/systeminfo.txt" || fail "first edition Config Caps: frame skip"
-grep -qF "18 (CSceneGameEnd)" "$dir/systeminfo.txt" || fail "first edition: game end 18 not logged"
 check_saved_files "$dir" 206560
 echo "scene_start: ok"

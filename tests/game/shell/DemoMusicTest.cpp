@@ -23,8 +23,8 @@ TEST(DemoMusic, TableRowsPlayFromThePacks) {
   {
     ZelGame::CBGMChannel bgm;
     ASSERT_EQ(bgm.LoadTable(), 0);
-    ASSERT_GE(bgm.GetTable().size(), 2u);
-    for (int row = 0; row < 2; ++row) {
+    ASSERT_GE(bgm.GetTable().size(), 10u);
+    for (int row : {0, 1, 9}) {  // 9: the title's
       bgm.Play(row, 0, true);
       bgm.Tick();
       const auto channels = bgm.GetChannels();

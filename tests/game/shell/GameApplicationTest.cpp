@@ -145,12 +145,12 @@ TEST(GameApplication, WindowModeStartsCentredCaptionedAndPacedAtSixty) {
     plat::GetWindowRect(app.GetWindow().GetHandle(), &outer);
     EXPECT_EQ(outer.left, (plat::GetSystemMetrics(plat::SM_CXSCREEN) - (outer.right - outer.left)) / 2);
 
-    // The level-0 sink writes systeminfo.txt beside the program: the start-up's own lines (the logo
-    // scene that does not exist yet), then every later line.
+    // The level-0 sink writes systeminfo.txt beside the program: the start-up's own lines (the mouse
+    // cursor's missing sprite file), then every later line.
     ZelSDK::WarningLog(ZelSDK::SourceLocation(".\\Auxiliary\\X", 9), 0, "m%d", 1);
     const std::string info = dir.Read("systeminfo.txt");
     EXPECT_EQ(info.find("Level 0 Message "), 0u);
-    EXPECT_NE(info.find("(CSceneLogo)"), std::string::npos);
+    EXPECT_NE(info.find("マウスカーソルを読み込めませんでした"), std::string::npos);
     const std::string last = "Level 0 Message m1 .\\Auxiliary\\X 9\r\n";
     ASSERT_GE(info.size(), last.size());
     EXPECT_EQ(info.substr(info.size() - last.size()), last);
@@ -264,8 +264,12 @@ TEST(GameApplication, SystemCommandsAndOtherHandlers) {
   EXPECT_TRUE(app.OnNcLButtonDblClk(Message(plat::WM_NCLBUTTONDBLCLK, 1)));
   EXPECT_FALSE(app.OnClose(Message(plat::WM_CLOSE, 0)));  // the window stays
   EXPECT_EQ(app.GetSceneManager().GetState(), 3);          // the game end opens over everything
-  app.GetSceneManager().Update();                           // it does not exist yet: closed at once
-  EXPECT_EQ(app.GetSceneManager().GetState(), 1);
+  auto gameEnd = app.GetSceneManager().GetScene(CSceneManager::kOverlaySlot);
+  ASSERT_NE(gameEnd, nullptr);
+  app.GetSceneManager().Update();                           // and waits for an answer
+  EXPECT_FALSE(app.OnClose(Message(plat::WM_CLOSE, 0)));   // a second close opens no second one
+  EXPECT_EQ(app.GetSceneManager().GetState(), 3);
+  EXPECT_EQ(app.GetSceneManager().GetScene(CSceneManager::kOverlaySlot), gameEnd);
 
   EXPECT_TRUE(app.OnActivateApp(Message(plat::WM_ACTIVATEAPP, 0)));
   EXPECT_FALSE(app.IsActive());
@@ -415,7 +419,8 @@ TEST(GameApplication, StartUpTakesTheDialogsSettingsAndTheShutdownSavesTheRecord
     const std::string info = dir.Read("systeminfo.txt");
     const std::string marks[] = {"Windows  Caps", "\r\nCPU  Caps", "\r\nAdapter Caps", "\r\nDevice Caps",
                                  "\r\nSound Caps", "\r\nConfig Caps" + std::string(64, '-') + "\r\nIsHardwareTnL    ON\r\n",
-                                 "\r\nLevel 0 Message before the report .\\shell\\Test 1\r\n", "(CSceneLogo)"};
+                                 "\r\nLevel 0 Message before the report .\\shell\\Test 1\r\n",
+                                 "マウスカーソルを読み込めませんでした"};
     size_t at = 0;
     for (const std::string& mark : marks) {
       const size_t found = info.find(mark, at);
@@ -598,6 +603,8 @@ TEST(GameApplication, TheRenderDeviceTakesTheStartUpSettingsAndEveryFrameEndsWit
     // The mouse reads the pointer of the display: it is put over the window at (100, 120) early on.
     plat::ResetReplay("8 screenshot shot.bmp\n");
     CGameApplication app;
+    // No scenes: the logo would hide the cursor.
+    app.GetSceneManager().SetFactory([](int) { return std::shared_ptr<CSceneBase>(); });
     clock.actions.push_back({20, [&] { SDL_WarpMouseInWindow(plat::SdlWindowOf(app.GetWindow().GetHandle()), 100, 120); }});
     // A quick-save notice at the start: shown for 60 frames, faded out over the next 60 (second edition).
     clock.actions.push_back({20, [&] { app.ShowNotice(1); }});

@@ -52,14 +52,14 @@ TEST(SceneManager, StartsWithTheLogoAndEveryIdOfTheEditionIsLoggedUntilItsClassE
     EXPECT_EQ(manager.GetSubId(), second ? 18 : 21);
     EXPECT_EQ(manager.GetState(), 1);
     EXPECT_FALSE(manager.IsReplay());
-    EXPECT_EQ(manager.GetScene(CSceneManager::kMainSlot), nullptr);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].path, ".\\shell\\ZelSceneManager");
-    EXPECT_EQ(log.lines[0].message, second ? "シーン 11 (CSceneLogo) はまだありません" : "シーン 14 (CSceneLogo) はまだありません");
+    // The logo scene exists; without an application it stays inert.
+    ASSERT_NE(manager.GetScene(CSceneManager::kMainSlot), nullptr);
+    EXPECT_TRUE(log.lines.empty());
 
     const int count = second ? 17 : 20;
     EXPECT_EQ(SceneTableOfEdition().count, count);
-    // The ids whose class does not exist yet (the others need an application to start).
+    // The ids whose class does not exist yet (the others need an application to start), each logged by
+    // its number and class name.
     int missing = 0;
     for (int id = 1; id <= count; ++id) {
       if (SceneTableOfEdition().classes[id - 1].make) continue;
@@ -67,12 +67,18 @@ TEST(SceneManager, StartsWithTheLogoAndEveryIdOfTheEditionIsLoggedUntilItsClassE
       EXPECT_EQ(manager.CreateScene(CSceneManager::kSubSlot, id, nullptr), 1);
       EXPECT_EQ(manager.GetScene(CSceneManager::kSubSlot), nullptr);
     }
+    ASSERT_EQ(static_cast<int>(log.lines.size()), missing);
+    for (const auto& line : log.lines) {
+      EXPECT_EQ(line.path, ".\\shell\\ZelSceneManager");
+      EXPECT_NE(line.message.find(") はまだありません"), std::string::npos) << line.message;
+    }
     EXPECT_EQ(manager.CreateScene(CSceneManager::kSubSlot, count + 1, nullptr), 1);
     EXPECT_EQ(manager.CreateScene(CSceneManager::kSubSlot, 0, nullptr), 1);
     EXPECT_TRUE(log.HasPrefix("シーン番号が不正です"));
-    EXPECT_EQ(static_cast<int>(log.lines.size()), 1 + missing + 2);
+    EXPECT_EQ(static_cast<int>(log.lines.size()), missing + 2);
 
     // Every state runs and draws with empty slots, and the empty sub-scene and overlay close at once.
+    manager.SetFactory([](int) { return std::shared_ptr<CSceneBase>(); });
     manager.Draw(nullptr);
     manager.Update();
     manager.OpenOverlay();
