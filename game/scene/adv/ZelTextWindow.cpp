@@ -55,7 +55,7 @@ std::vector<RubySegment> SplitRuby(const std::string& text) {
         plain.clear();
         reading.clear();
         base.clear();
-        group = "{";
+        group.assign(1, '{');  // (assigning a literal trips a false -Wrestrict in GCC 12 at -O2)
         state = kReading;
       } else {
         plain.append(text, i, n);
