@@ -49,6 +49,10 @@ void CStandData::Clear() {
 void CStandData::Load(const std::string& path) {
   ZelSDK::CDataFileParser file;
   if (file.Load(path) != 0) return;
+  Load(file, path);
+}
+
+void CStandData::Load(ZelSDK::CDataFileParser& file, const std::string& path) {
   const std::string folder = ZelSDK::GetDirectoryPart(path);
   bool loggedIndex = false, loggedOrder = false;
   int eyePattern = 0, mouthPattern = 0;
@@ -56,9 +60,9 @@ void CStandData::Load(const std::string& path) {
     const std::string& name = tag->GetName();
     auto n = [&](int i) { return tag->GetNumber(i, 0); };
     if (name == "filename") {
-      std::string file;
-      tag->GetString(file, 0, "");
-      if (m_picture.Load(folder.empty() ? file : folder + "\\" + file) != 0) return;
+      std::string pictureName;
+      tag->GetString(pictureName, 0, "");
+      if (m_picture.Load(folder.empty() ? pictureName : folder + "\\" + pictureName) != 0) return;
     } else if (name == "std") {
       for (int i = 0; i < 4; ++i) m_body[i] = n(i);
     } else if (name == "eye" || name == "voice") {

@@ -10,8 +10,9 @@
 #include "Graphic/ZelTextuerImage.h"
 
 namespace ZelSDK {
+class CDataFileParser;
 class CRenderDevice;
-}
+}  // namespace ZelSDK
 
 namespace ZelGame {
 
@@ -45,6 +46,8 @@ class CStandData {
   // Reads the definition file; a file or picture that cannot be read leaves a stand without picture
   // (logged). Afterwards the eyes are open with the next blink 180 to 359 updates away.
   void Load(const std::string& path);
+  // The same over records already read; `path` is the file's own (its folder holds the picture).
+  void Load(ZelSDK::CDataFileParser& file, const std::string& path);
   void Clear();
   void Update();
   void Draw(const CEraseTransition& transition, const LayerDrawParam& param, ZelSDK::CRenderDevice& device);
