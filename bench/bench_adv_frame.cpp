@@ -111,6 +111,13 @@ struct Frame {
     return true;
   }
   ~Frame() {
+    pictures.clear();
+    glyphs.clear();
+    layers.clear();
+    font.reset();
+    device.Release();
+    driver.reset();
+    if (window) plat::DestroyWindow(window);
     if (!folder.empty()) std::filesystem::remove_all(folder);
   }
 
@@ -210,7 +217,7 @@ void BM_AdvFrame(benchmark::State& state) {
   }
   for (auto _ : state) g_frame->ThroughLayers();
 }
-BENCHMARK(BM_AdvFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_AdvFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DriverFrame(benchmark::State& state) {
   if (!g_frame) {
@@ -219,7 +226,7 @@ void BM_DriverFrame(benchmark::State& state) {
   }
   for (auto _ : state) g_frame->StraightThroughDriver();
 }
-BENCHMARK(BM_DriverFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DriverFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
