@@ -86,12 +86,16 @@ std::shared_ptr<CSceneBase> CSceneManager::MakeScene(int id) {
 void CSceneManager::Start(CGameApplication* application) { Start(application, application); }
 
 void CSceneManager::Start(ISceneManagerHost* host, CGameApplication* application) {
+  StartWith(host, application, SceneTableOfEdition().logoId, nullptr);
+}
+
+void CSceneManager::StartWith(ISceneManagerHost* host, CGameApplication* application, int id,
+                              std::shared_ptr<CSceneInputBase> input) {
   m_host = host;
   m_application = application;
   m_subId = SceneTableOfEdition().noSubSceneId;
-  const int logo = SceneTableOfEdition().logoId;
-  CreateScene(kMainSlot, logo, nullptr);
-  m_mainId = logo;
+  CreateScene(kMainSlot, id, std::move(input));
+  m_mainId = id;
   m_replay = false;
   m_state = 1;
 }
