@@ -208,27 +208,24 @@ bool CAdvCommands::Scale(CSceneAdvImpl& scene, const CommandArgs& args) {
   return false;
 }
 
-bool CAdvCommands::ColorR(CSceneAdvImpl& scene, const CommandArgs& args) {
-  scene.LayerAt(scene.Number(args, 1)).Param().SetRed(PercentToByteScale(scene.Number(args, 2)), scene.Duration(args, 3));
-  return false;
-}
-
-bool CAdvCommands::ColorG(CSceneAdvImpl& scene, const CommandArgs& args) {
-  scene.LayerAt(scene.Number(args, 1)).Param().SetGreen(PercentToByteScale(scene.Number(args, 2)),
-                                                        scene.Duration(args, 3));
-  return false;
-}
-
-bool CAdvCommands::ColorB(CSceneAdvImpl& scene, const CommandArgs& args) {
-  scene.LayerAt(scene.Number(args, 1)).Param().SetBlue(PercentToByteScale(scene.Number(args, 2)),
+// A colour channel or the alpha towards percent x 255 / 100 over the frames.
+static bool SetChannel(CSceneAdvImpl& scene, const CommandArgs& args, void (CLayerParam::*set)(int, int)) {
+  (scene.LayerAt(scene.Number(args, 1)).Param().*set)(PercentToByteScale(scene.Number(args, 2)),
                                                        scene.Duration(args, 3));
   return false;
 }
 
+bool CAdvCommands::ColorR(CSceneAdvImpl& scene, const CommandArgs& args) {
+  return SetChannel(scene, args, &CLayerParam::SetRed);
+}
+bool CAdvCommands::ColorG(CSceneAdvImpl& scene, const CommandArgs& args) {
+  return SetChannel(scene, args, &CLayerParam::SetGreen);
+}
+bool CAdvCommands::ColorB(CSceneAdvImpl& scene, const CommandArgs& args) {
+  return SetChannel(scene, args, &CLayerParam::SetBlue);
+}
 bool CAdvCommands::Alpha(CSceneAdvImpl& scene, const CommandArgs& args) {
-  scene.LayerAt(scene.Number(args, 1)).Param().SetAlpha(PercentToByteScale(scene.Number(args, 2)),
-                                                        scene.Duration(args, 3));
-  return false;
+  return SetChannel(scene, args, &CLayerParam::SetAlpha);
 }
 
 bool CAdvCommands::Rotate(CSceneAdvImpl& scene, const CommandArgs& args) {

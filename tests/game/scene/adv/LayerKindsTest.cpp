@@ -11,6 +11,7 @@
 #include "scene/adv/ZelLayerDrawBG.h"
 #include "scene/adv/ZelLayerDrawBG2.h"
 #include "scene/adv/ZelLayerDrawColor.h"
+#include "scene/adv/ZelLayerDrawSnapShot.h"
 #include "scene/adv/ZelLayerDrawSprite.h"
 #include "support/CapturedLog.h"
 
@@ -200,6 +201,17 @@ TEST_F(LayerKindsTest, BackgroundColourAndSpriteValuesRoundTrip) {
     back.Load(tag, 0);
     EXPECT_EQ(back.GetPath(), "adv\\sprite\\a.txt");
     EXPECT_EQ(back.GetSprite().GetAnimationIndex(), e == ZelSDK::EditionId::Second ? 1 : 0);
+  }
+}
+
+TEST(LayerDrawSnapShotTest, OnlyTheSecondEditionWidensItsXScale) {
+  for (ZelSDK::EditionId e : {ZelSDK::EditionId::Second, ZelSDK::EditionId::First}) {
+    ZelSDK::ScopedEdition edition(e);
+    CLayerDrawSnapShot shot;
+    shot.SetPicture(nullptr, true);
+    EXPECT_EQ(shot.IsWidened(), e == ZelSDK::EditionId::Second);
+    shot.SetPicture(nullptr, false);
+    EXPECT_FALSE(shot.IsWidened());
   }
 }
 
