@@ -69,6 +69,21 @@ TEST_F(AdvLayerCommandsTest, AnEraseOfZeroFramesRemovesTheLayerAtOnce) {
   EXPECT_EQ(Layer(6), nullptr);
 }
 
+TEST_F(AdvLayerCommandsTest, TheMaskGroupsGetTheirOffsets) {
+  zeltest::CapturedLog log;  // no pictures here: the loads fail, the offsets are set all the same
+  const struct {
+    const char* token;
+    float x, y;
+  } rows[] = {{"<LoadBG 1 95000100>", 170, 607}, {"<LoadBG 1 95000121>", 211, 480},
+              {"<LoadBG 1 95000112>", 189, 480}, {"<LoadBG 1 95000103>", 0, 480}};
+  for (const auto& r : rows) {
+    Run("<Offset 1 0 480>");
+    Run(r.token);
+    EXPECT_FLOAT_EQ(Layer(1)->Param().offsetX, r.x) << r.token;
+    EXPECT_FLOAT_EQ(Layer(1)->Param().offsetY, r.y) << r.token;
+  }
+}
+
 TEST_F(AdvLayerCommandsTest, ScrollExStartsFromWhereTheLayerStandsAndScaleTakesThousandths) {
   Run("<Scroll 1 100 0 10>");
   for (int i = 0; i < 5; ++i) scene_.UpdateLayers();
