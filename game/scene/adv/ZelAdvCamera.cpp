@@ -21,6 +21,9 @@ bool Step(ZelSDK::CTweenFloat& t) {
 
 bool Finished(const ZelSDK::CTweenFloat& t) { return t.duration == 0 || t.elapsed >= t.duration; }
 
+// An amplitude whose negative and successor are ints too (the random ranges take -a and a + 1).
+int Amplitude(int a) { return std::clamp(a, -INT32_MAX, INT32_MAX - 1); }
+
 }  // namespace
 
 CAdvCamera::CAdvCamera() = default;
@@ -47,18 +50,18 @@ void CAdvCamera::Roll(float angle, int frames) {
 }
 
 void CAdvCamera::SetSwing(int ax, int ay, int az, int frames) {
-  m_swingAmplitudeX = ax;
-  m_swingAmplitudeY = ay;
-  m_swingAmplitudeZ = az;
+  m_swingAmplitudeX = Amplitude(ax);
+  m_swingAmplitudeY = Amplitude(ay);
+  m_swingAmplitudeZ = Amplitude(az);
   m_swingFrames = frames;
   m_mode = kSwing;
   m_cameraValid = false;
 }
 
 void CAdvCamera::SetShake(int ax, int ay, int az, int interval) {
-  m_shakeAmplitudeX = ax;
-  m_shakeAmplitudeY = ay;
-  m_shakeAmplitudeZ = az;
+  m_shakeAmplitudeX = Amplitude(ax);
+  m_shakeAmplitudeY = Amplitude(ay);
+  m_shakeAmplitudeZ = Amplitude(az);
   m_shakeInterval = interval;
   m_shakeCounter = 0;
   m_shakeX = m_shakeY = m_shakeZ = 0.0f;
@@ -92,7 +95,8 @@ void CAdvCamera::Update() {
   StepMoves();
   if (m_mode == kSwing) {
     StepMoves();
-    for (ZelSDK::CTweenFloat* t : {&m_swingX, &m_swingY, &m_swingZ}) ++t->elapsed;
+    for (ZelSDK::CTweenFloat* t : {&m_swingX, &m_swingY, &m_swingZ})
+      if (t->elapsed < INT32_MAX) ++t->elapsed;
     if (Finished(m_swingX) && Finished(m_swingY) && Finished(m_swingZ)) {
       ZelSDK::CTweenFloat* legs[3] = {&m_swingX, &m_swingY, &m_swingZ};
       const int amplitudes[3] = {m_swingAmplitudeX, m_swingAmplitudeY, m_swingAmplitudeZ};
@@ -189,9 +193,9 @@ void CAdvCamera::Load(const ZelSDK::CDataTag& tag) {
   }
   m_mode = kStill;
   if (mode == kSwing) {
-    m_swingAmplitudeX = tag.GetNumber(i, 0);
-    m_swingAmplitudeY = tag.GetNumber(i + 1, 0);
-    m_swingAmplitudeZ = tag.GetNumber(i + 2, 0);
+    m_swingAmplitudeX = Amplitude(tag.GetNumber(i, 0));
+    m_swingAmplitudeY = Amplitude(tag.GetNumber(i + 1, 0));
+    m_swingAmplitudeZ = Amplitude(tag.GetNumber(i + 2, 0));
     m_swingFrames = tag.GetNumber(i + 3, 0);
     m_mode = kSwing;
   } else if (mode == kShake) {

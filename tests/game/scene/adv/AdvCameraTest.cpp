@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 
 #include "Auxiliary/ZelDataFileParser.h"
 #include "Auxiliary/ZelRandom.h"
@@ -103,6 +104,16 @@ TEST(AdvCameraTest, ShakesJumpEveryIntervalFrames) {
     cam.GetShakeOffset(lastX, lastY, z);
     EXPECT_EQ(lastX, 0.0f);
   }
+}
+
+TEST(AdvCameraTest, ExtremeAmplitudesStayInTheIntRange) {
+  CAdvCamera cam;
+  cam.Reset();
+  cam.SetShake(INT32_MIN, INT32_MAX, 0, 1);
+  cam.Update();
+  cam.SetSwing(INT32_MIN, INT32_MAX, 0, 1);
+  for (int i = 0; i < 4; ++i) cam.Update();
+  EXPECT_TRUE(std::isfinite(cam.GetCamera().GetLookAt().x));
 }
 
 TEST(AdvCameraTest, TheSectionRoundTripsInAnyLocale) {
