@@ -107,20 +107,23 @@ TEST_F(LayerKindsTest, AFrameAnimationLoadsEachPictureOnceAndResumesWhereItWasSa
   device_.RenderEnd();
   EXPECT_EQ(a.GetCurrentName(), "sec\\anm01\\00003.bmp");
 
-  ZelSDK::CDataTag tag;
-  a.Save(tag);
-  ASSERT_EQ(tag.GetValueCount(), 6);
-  EXPECT_EQ(tag.GetNumber(0, -1), 0);
-  EXPECT_EQ(tag.GetNumber(1, -1), 12);
-  EXPECT_EQ(tag.GetNumber(2, -1), 30);
-  EXPECT_EQ(tag.GetNumber(4, -1), 2);
-  EXPECT_EQ(tag.GetNumber(5, -1), 7);
-  CLayerDrawAnimation back;
-  ASSERT_EQ(back.Load(tag, 0), 0);
-  EXPECT_EQ(back.GetFrame(), 3);
-  EXPECT_EQ(back.GetFrameTween().duration, 24);
-  EXPECT_EQ(back.GetFrameTween().end, 12);
-  EXPECT_EQ(back.GetNameFormat(), preset.nameFormat);
+  for (ZelSDK::EditionId e : {ZelSDK::EditionId::Second, ZelSDK::EditionId::First}) {
+    ZelSDK::ScopedEdition edition(e);
+    ZelSDK::CDataTag tag;
+    a.Save(tag);
+    ASSERT_EQ(tag.GetValueCount(), 6);
+    EXPECT_EQ(tag.GetNumber(0, -1), 0);
+    EXPECT_EQ(tag.GetNumber(1, -1), 12);
+    EXPECT_EQ(tag.GetNumber(2, -1), 30);
+    EXPECT_EQ(tag.GetNumber(4, -1), 2);
+    EXPECT_EQ(tag.GetNumber(5, -1), 7);
+    CLayerDrawAnimation back;
+    ASSERT_EQ(back.Load(tag, 0), 0);
+    EXPECT_EQ(back.GetFrame(), 3);
+    EXPECT_EQ(back.GetFrameTween().duration, 24);
+    EXPECT_EQ(back.GetFrameTween().end, 12);
+    EXPECT_EQ(back.GetNameFormat(), preset.nameFormat);
+  }
 }
 
 TEST_F(LayerKindsTest, ARestoredAnimationTakesOnlyASafeFormatAndARate) {
@@ -154,40 +157,43 @@ TEST_F(LayerKindsTest, ARestoredAnimationTakesOnlyASafeFormatAndARate) {
 TEST_F(LayerKindsTest, BackgroundColourAndSpriteValuesRoundTrip) {
   Flat("adv/bg/a.png", 32, 32, 0xFF112233u);
   SpriteFile();
-  {
-    CLayerDrawBG bg;
-    ASSERT_EQ(bg.LoadPicture("adv\\bg\\a.png"), 0);
-    ZelSDK::CDataTag tag;
-    bg.Save(tag);
-    CLayerDrawBG back;
-    back.Load(tag, 0);
-    EXPECT_EQ(back.GetPicture().GetName(), "adv\\bg\\a.png");
-    EXPECT_EQ(back.GetWidth(), 32);
-  }
-  {
-    CLayerDrawBG2 bg2;
-    ASSERT_EQ(bg2.LoadPicture("adv\\bg\\a.png"), 0);
-    ZelSDK::CDataTag tag;
-    bg2.Save(tag);
-    CLayerDrawBG2 back;
-    back.Load(tag, 0);
-    EXPECT_TRUE(back.GetPicture().IsLoaded());
-  }
-  {
-    CLayerDrawColor colour(100, 50, 10, 20, 30);
-    ZelSDK::CDataTag tag;
-    colour.Save(tag);
-    ASSERT_EQ(tag.GetValueCount(), 5);
-    EXPECT_EQ(tag.GetNumber(0, -1), 10);  // red first, though the colour is held blue first
-    EXPECT_EQ(tag.GetNumber(1, -1), 20);
-    EXPECT_EQ(tag.GetNumber(2, -1), 30);
-    EXPECT_EQ(tag.GetNumber(3, -1), 100);
-    EXPECT_EQ(tag.GetNumber(4, -1), 50);
-    CLayerDrawColor back;
-    back.Load(tag, 0);
-    EXPECT_EQ(back.GetRed(), 10);
-    EXPECT_EQ(back.GetBlue(), 30);
-    EXPECT_EQ(back.GetHeight(), 50);
+  for (ZelSDK::EditionId e : {ZelSDK::EditionId::Second, ZelSDK::EditionId::First}) {
+    ZelSDK::ScopedEdition edition(e);  // the same values in both editions
+    {
+      CLayerDrawBG bg;
+      ASSERT_EQ(bg.LoadPicture("adv\\bg\\a.png"), 0);
+      ZelSDK::CDataTag tag;
+      bg.Save(tag);
+      CLayerDrawBG back;
+      back.Load(tag, 0);
+      EXPECT_EQ(back.GetPicture().GetName(), "adv\\bg\\a.png");
+      EXPECT_EQ(back.GetWidth(), 32);
+    }
+    {
+      CLayerDrawBG2 bg2;
+      ASSERT_EQ(bg2.LoadPicture("adv\\bg\\a.png"), 0);
+      ZelSDK::CDataTag tag;
+      bg2.Save(tag);
+      CLayerDrawBG2 back;
+      back.Load(tag, 0);
+      EXPECT_TRUE(back.GetPicture().IsLoaded());
+    }
+    {
+      CLayerDrawColor colour(100, 50, 10, 20, 30);
+      ZelSDK::CDataTag tag;
+      colour.Save(tag);
+      ASSERT_EQ(tag.GetValueCount(), 5);
+      EXPECT_EQ(tag.GetNumber(0, -1), 10);  // red first, though the colour is held blue first
+      EXPECT_EQ(tag.GetNumber(1, -1), 20);
+      EXPECT_EQ(tag.GetNumber(2, -1), 30);
+      EXPECT_EQ(tag.GetNumber(3, -1), 100);
+      EXPECT_EQ(tag.GetNumber(4, -1), 50);
+      CLayerDrawColor back;
+      back.Load(tag, 0);
+      EXPECT_EQ(back.GetRed(), 10);
+      EXPECT_EQ(back.GetBlue(), 30);
+      EXPECT_EQ(back.GetHeight(), 50);
+    }
   }
   for (ZelSDK::EditionId e : {ZelSDK::EditionId::Second, ZelSDK::EditionId::First}) {
     ZelSDK::ScopedEdition edition(e);
