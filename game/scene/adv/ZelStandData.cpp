@@ -87,9 +87,10 @@ void CStandData::Load(ZelSDK::CDataFileParser& file, const std::string& path) {
       std::vector<CellRect>& cells = eye ? m_eyeCells : m_mouthCells;
       if (cells.size() <= size_t(index)) cells.resize(size_t(index) + 1, CellRect{0, 0, 0, 0});
       cells[size_t(index)] = {float(n(1)) / w, float(n(2)) / h, float(n(3)) / w, float(n(4)) / h};
-      int* size = eye ? m_eyeSize : m_mouthSize;
-      size[0] = n(3) - n(1);
-      size[1] = n(4) - n(2);
+      // The part's size in 64 bits: a file's extreme corners must not wrap (the mesh adds it to positions).
+      int64_t* size = eye ? m_eyeSize : m_mouthSize;
+      size[0] = int64_t(n(3)) - n(1);
+      size[1] = int64_t(n(4)) - n(2);
     } else if (name == "eyepos") {
       m_eyePos[0] = n(0);
       m_eyePos[1] = n(1);
@@ -124,20 +125,21 @@ void CStandData::Load(ZelSDK::CDataFileParser& file, const std::string& path) {
 
 void CStandData::BuildMesh() {
   const float W = float(std::max(1, m_picture.GetWidth())), H = float(std::max(1, m_picture.GetHeight()));
-  auto at = [&](int px, int py) {
+  // Positions are summed in 64 bits: the file's numbers are any ints.
+  auto at = [&](int64_t px, int64_t py) {
     return StandVertex{float(px) - m_offsetX, m_offsetY - float(py), 0.0f, 0xFFFFFFFFu, float(px) / W,
                        float(py) / H};
   };
-  const int X0 = m_body[0], Y0 = m_body[1], X1 = m_body[2], Y1 = m_body[3];
-  const int ex0 = m_eyePos[0], ey0 = m_eyePos[1], ex1 = ex0 + m_eyeSize[0], ey1 = ey0 + m_eyeSize[1];
-  const int mx0 = m_mouthPos[0], my0 = m_mouthPos[1], mx1 = mx0 + m_mouthSize[0], my1 = my0 + m_mouthSize[1];
+  const int64_t X0 = m_body[0], Y0 = m_body[1], X1 = m_body[2], Y1 = m_body[3];
+  const int64_t ex0 = m_eyePos[0], ey0 = m_eyePos[1], ex1 = ex0 + m_eyeSize[0], ey1 = ey0 + m_eyeSize[1];
+  const int64_t mx0 = m_mouthPos[0], my0 = m_mouthPos[1], mx1 = mx0 + m_mouthSize[0], my1 = my0 + m_mouthSize[1];
   StandVertex* v = m_vertices;
   v[0] = at(X0, Y0);
   v[1] = at(X1, Y0);
-  const int rowY[4] = {Y0 + ey0, Y0 + ey1, Y0 + my0, Y0 + my1};
+  const int64_t rowY[4] = {Y0 + ey0, Y0 + ey1, Y0 + my0, Y0 + my1};
   for (int r = 0; r < 4; ++r) {
-    const int x0 = r < 2 ? X0 + ex0 : X0 + mx0, x1 = r < 2 ? X0 + ex1 : X0 + mx1;
-    const int xs[4] = {X0, x0, x1, X1};
+    const int64_t x0 = r < 2 ? X0 + ex0 : X0 + mx0, x1 = r < 2 ? X0 + ex1 : X0 + mx1;
+    const int64_t xs[4] = {X0, x0, x1, X1};
     for (int i = 0; i < 4; ++i) v[2 + r * 4 + i] = at(xs[i], rowY[r]);
   }
   v[18] = at(X0, Y1);

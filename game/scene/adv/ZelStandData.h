@@ -90,8 +90,8 @@ class CStandData {
   std::vector<CellRect> m_mouthCells;
   float m_offsetX = 0.0f, m_offsetY = 0.0f;
   int m_body[4] = {0, 0, 0, 0};
-  int m_eyePos[2] = {0, 0}, m_eyeSize[2] = {0, 0};
-  int m_mouthPos[2] = {0, 0}, m_mouthSize[2] = {0, 0};
+  int m_eyePos[2] = {0, 0}, m_mouthPos[2] = {0, 0};
+  int64_t m_eyeSize[2] = {0, 0}, m_mouthSize[2] = {0, 0};
 
   const PatternItem* m_eyePattern = nullptr;
   uint16_t m_eyeItem = 0;

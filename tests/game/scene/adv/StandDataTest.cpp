@@ -186,6 +186,14 @@ TEST_F(StandDataTest, ShortOrMisorderedFilesAreReadSafely) {
   EXPECT_FLOAT_EQ(v[20].v, 4.0f / 64.0f);
   EXPECT_FLOAT_EQ(v[23].u, 12.0f / 64.0f);
 
+  // Corners at the ends of the int range: the part's size and the mesh's rows do not wrap.
+  Text("std/s03/far.txt",
+       "#filename b.png\n#std -2147483648 -2147483648 2147483647 2147483647\n"
+       "#eye 0 -2147483648 -2147483648 2147483647 2147483647\n#eyepos 2147483647 2147483647\n");
+  CLayerDrawStand far;
+  ASSERT_EQ(far.LoadDefinition("std\\s03\\far.txt"), 0);
+  EXPECT_FLOAT_EQ(far.Data().GetVertices()[23].x, float(4294967294.0));
+
   // A definition without readable picture leaves the layer empty.
   Text("std/s03/none.txt", "#filename missing.png\n#std 0 0 1 1\n");
   CLayer layer;
