@@ -8,6 +8,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -171,6 +172,14 @@ struct Frame {
       const bool stand = i + 1 == quads.size();
       pictures[i].Load(stand ? "std\\s01\\body.png" : "adv\\bg\\bg" + std::to_string(9 - i) + ".png");
       quads[i].texture = pictures[i].GetTextuerBuffer().get();
+      // The picture's own part of its texture (the driver may round a texture's size up), and for the
+      // standing character the body's 128 pixels of its 256.
+      if (ITextuerBuffer* t = quads[i].texture) {
+        const float u = (stand ? 128.0f : 640.0f) / float(std::max(1, t->GetWidth()));
+        const float v = (stand ? 256.0f : 480.0f) / float(std::max(1, t->GetHeight()));
+        quads[i].quad[1].u = quads[i].quad[3].u = u;
+        quads[i].quad[2].v = quads[i].quad[3].v = v;
+      }
     }
     for (size_t l = 0; l < lines.size(); ++l) {
       float x = 40;
