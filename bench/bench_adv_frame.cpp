@@ -26,16 +26,13 @@
 #include "platform/win32/Window.h"
 #include "scene/adv/ZelAdvCamera.h"
 #include "scene/adv/ZelLayer.h"
+#include "support/BenchDevice.h"
 #include "support/RatioReporter.h"
 
 using namespace ZelSDK;
 using ZelGame::CLayer;
 
 namespace {
-
-plat::LRESULT Proc(plat::HWND w, plat::UINT m, plat::WPARAM wp, plat::LPARAM lp) {
-  return plat::DefWindowProcA(w, m, wp, lp);
-}
 
 bool WritePng(const std::string& path, int w, int h, const std::vector<uint32_t>& px) {
   png_image image{};
@@ -81,18 +78,7 @@ struct Frame {
                                           "#voice 1 160 80 192 96\n#voice 2 160 96 192 112\n#eyepos 48 60\n"
                                           "#voicepos 48 110\n#offset 64 256\n";
 
-    plat::WNDCLASSEXA wc;
-    wc.lpfnWndProc = Proc;
-    wc.lpszClassName = "ZelBenchAdvFrame";
-    wc.hInstance = plat::GetModuleHandleA(nullptr);
-    plat::RegisterClassExA(&wc);
-    window = plat::CreateWindowExA(0, "ZelBenchAdvFrame", "bench", plat::WS_OVERLAPPEDWINDOW, 0, 0, 660, 500, nullptr,
-                                   nullptr, wc.hInstance, nullptr);
-    driver = std::make_shared<CVideoCardDriverD3D9>(window);
-    SCREENSETTINGS s;
-    s.mode = 2;
-    s.vsync = 0;
-    if (device.Create(driver, s) != 0) return false;
+    if (!zelbench::OpenBenchDevice("ZelBenchAdvFrame", window, driver, device)) return false;
     device.SetDefaultRenderStates();
     SetImageFileFactory(std::make_shared<CImageFileFactory>());
     camera.Reset();
@@ -219,22 +205,19 @@ struct Frame {
 
 Frame* g_frame = nullptr;
 
-void BM_AdvFrame(benchmark::State& state) {
+// One way of drawing the frame, repeated.
+void RunFrames(benchmark::State& state, void (Frame::*draw)()) {
   if (!g_frame) {
     state.SkipWithError("no render device (run under a display with OpenGL 3.3)");
     return;
   }
-  for (auto _ : state) g_frame->ThroughLayers();
+  for (auto _ : state) (g_frame->*draw)();
 }
+
+void BM_AdvFrame(benchmark::State& state) { RunFrames(state, &Frame::ThroughLayers); }
 BENCHMARK(BM_AdvFrame)->Unit(benchmark::kMillisecond);
 
-void BM_DriverFrame(benchmark::State& state) {
-  if (!g_frame) {
-    state.SkipWithError("no render device (run under a display with OpenGL 3.3)");
-    return;
-  }
-  for (auto _ : state) g_frame->StraightThroughDriver();
-}
+void BM_DriverFrame(benchmark::State& state) { RunFrames(state, &Frame::StraightThroughDriver); }
 BENCHMARK(BM_DriverFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

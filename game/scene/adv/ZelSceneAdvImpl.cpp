@@ -351,7 +351,9 @@ void CSceneAdvImpl::ToggleAuto() {
   }
 }
 
-void CSceneAdvImpl::RestartFrameTimer() { m_app->ResetFrameTimer(); }
+void CSceneAdvImpl::RestartFrameTimer() {
+  if (m_app) m_app->ResetFrameTimer();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Arguments.
