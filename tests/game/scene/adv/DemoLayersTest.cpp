@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "Auxiliary/FileIO/ZelFileRead.h"
 #include "Auxiliary/FileIO/ZelPackFile.h"
@@ -46,7 +48,35 @@ TEST(DemoLayers, TheTablesNameFilesThatThePacksHold) {
     std::snprintf(name, sizeof name, preset.nameFormat, f);
     EXPECT_TRUE(Readable(name)) << name;
   }
-  EXPECT_TRUE(Readable("script\\script011.txt"));
+  ASSERT_TRUE(Readable("script\\script011.txt"));
+
+  // Every picture that scenario 11 names by number is in the packs: the pictures of "<LoadBG>", "<Load>"
+  // and "<LoadBG2>", the image-list entries of "<SpriteLoad>" and "<SetBGMask>" (but -1), and the rule
+  // pictures of "<Erase>" type 6.
+  std::vector<unsigned char> bytes;
+  ASSERT_EQ(ZelSDK::ReadWholeFile("script\\script011.txt", bytes), 0);
+  std::istringstream script(std::string(bytes.begin(), bytes.end()));
+  int named = 0;
+  for (std::string line; std::getline(script, line);) {
+    if (line.empty() || line[0] != '<' || line.find('>') == std::string::npos) continue;
+    std::istringstream words(line.substr(1, line.find('>') - 1));
+    std::string tag;
+    std::vector<long long> args;
+    words >> tag;
+    for (long long v; words >> v;) args.push_back(v);
+    std::string path;
+    if ((tag == "LoadBG" || tag == "Load" || tag == "LoadBG2") && args.size() >= 2)
+      path = PictureFileName(unsigned(args[1]), images);
+    else if ((tag == "SpriteLoad" || tag == "SetBGMask") && args.size() >= 2 && args[1] != -1)
+      path = images.count(int(args[1])) ? images[int(args[1])] : "(no entry " + std::to_string(args[1]) + ")";
+    else if (tag == "Erase" && args.size() >= 4 && args[1] == 6)
+      path = PictureFileName(unsigned(args[3]), images);
+    else
+      continue;
+    ++named;
+    EXPECT_TRUE(Readable(path)) << line << " names " << path;
+  }
+  EXPECT_GE(named, 9);  // the nine the script names now: fewer would mean its lines were not read
 
   ZelSDK::CPackFileManager::GetInstance().RemoveAll();
   std::filesystem::current_path(previous);
