@@ -26,6 +26,7 @@
 #include "Graphic/ZelTextuerBase.h"
 #include "Graphic/ZelTextuerBuffer.h"
 #include "platform/win32/Window.h"
+#include "support/BenchDevice.h"
 #include "support/RatioReporter.h"
 
 using namespace ZelSDK;
@@ -36,10 +37,6 @@ uint64_t NowMicroseconds() {
   timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
   return uint64_t(t.tv_sec) * 1000000u + uint64_t(t.tv_nsec) / 1000u;
-}
-
-plat::LRESULT Proc(plat::HWND w, plat::UINT m, plat::WPARAM wp, plat::LPARAM lp) {
-  return plat::DefWindowProcA(w, m, wp, lp);
 }
 
 // A driver texture held as the drawing calls take textures.
@@ -61,22 +58,7 @@ struct Scene {
   std::vector<std::string> lines;
 
   bool Init() {
-    plat::WNDCLASSEXA wc;
-    wc.lpfnWndProc = Proc;
-    wc.lpszClassName = "ZelBenchRender";
-    wc.hInstance = plat::GetModuleHandleA(nullptr);
-    plat::RegisterClassExA(&wc);
-    // A 640x480 client area, as the game's window has: the present shows the back buffer 1:1.
-    plat::RECT outer{0, 0, 640, 480};
-    plat::AdjustWindowRect(&outer, plat::WS_OVERLAPPEDWINDOW, 0);
-    window = plat::CreateWindowExA(0, "ZelBenchRender", "bench", plat::WS_OVERLAPPEDWINDOW, 0, 0,
-                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, wc.hInstance,
-                                   nullptr);
-    driver = std::make_shared<CVideoCardDriverD3D9>(window);
-    SCREENSETTINGS s;
-    s.mode = 2;
-    s.vsync = 0;
-    if (device.Create(driver, s) != 0) return false;
+    if (!zelbench::OpenBenchDevice("ZelBenchRender", window, driver, device)) return false;
     camera.Init(640, 480, 1.0f, 1000.0f);
     // Eight pictures of 128x128 with some transparency.
     for (int i = 0; i < 8; ++i) {

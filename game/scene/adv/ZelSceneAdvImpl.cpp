@@ -97,6 +97,7 @@ int CSceneAdvImpl::Init(CGameApplication* application, ZelSDK::IScene* owner,
 
 void CSceneAdvImpl::SetUpWindows() {
   const CSystemData& data = SystemData();
+  m_camera.Reset();
   m_textWindow.Init(&m_app->GetRenderDevice());
   m_textWindow.SetCenter(320, 430);
   m_textWindow.CreateFonts(data.GetFontName(), 12, 24);
@@ -323,7 +324,7 @@ bool CSceneAdvImpl::CanSkipLine() const {
 
 bool CSceneAdvImpl::IsEffectSkip() const { return !SystemData().GetEffectsEnabled() || m_skip; }
 
-void CSceneAdvImpl::SkipToEnd() {}
+void CSceneAdvImpl::SkipToEnd() { SkipLayersToEnd(); }
 
 // ---------------------------------------------------------------------------------------------------------
 
@@ -355,7 +356,9 @@ void CSceneAdvImpl::ToggleAuto() {
   }
 }
 
-void CSceneAdvImpl::RestartFrameTimer() { m_app->ResetFrameTimer(); }
+void CSceneAdvImpl::RestartFrameTimer() {
+  if (m_app) m_app->ResetFrameTimer();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Arguments.
