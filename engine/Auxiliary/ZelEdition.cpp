@@ -58,6 +58,7 @@ const EditionProfile kSecond = {
     // --- adventure scene: save sections and resume
 
     // --- numbered effects
+    .effectSnapshotOmitsFogAndEmitter = true,
 
     // --- menu scenes
 
@@ -108,6 +109,7 @@ const EditionProfile kFirst = {
     // --- adventure scene: save sections and resume
 
     // --- numbered effects
+    .effectSnapshotOmitsFogAndEmitter = false,
 
     // --- menu scenes
 

@@ -73,6 +73,7 @@ struct EditionProfile {
   // --- adventure scene: save sections and resume
 
   // --- numbered effects
+  bool effectSnapshotOmitsFogAndEmitter;  // a snapshot of mode 1 also leaves out 060 and 061 (always 006, 015, 034)
 
   // --- menu scenes
 

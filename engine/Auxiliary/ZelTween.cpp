@@ -62,4 +62,44 @@ bool CKeyframeTrack::IsFinished() const {
   return index_ + 1 >= keys_.size();
 }
 
+float GetValueUnclamped(const CTweenFloat& tween) {
+  if (tween.duration == 0) return tween.end;
+  const long double s = tween.start, e = tween.end, d = tween.duration, t = tween.elapsed;
+  if (tween.start > tween.end) return static_cast<float>(e + (d - t) * (s - e) / d);
+  return static_cast<float>(s + (e - s) * t / d);
+}
+
+uint32_t CTweenUInt::GetValue() const {
+  if (duration == 0 || elapsed >= duration) return end;
+  if (elapsed <= 0) return start;
+  const uint64_t d = uint32_t(duration);
+  if (start > end) return static_cast<uint32_t>(end + uint64_t(start - end) * uint32_t(duration - elapsed) / d);
+  return static_cast<uint32_t>(start + uint64_t(end - start) * uint32_t(elapsed) / d);
+}
+
+void CKeyframeTrack::Seek(int32_t frame) {
+  index_ = 0;
+  int64_t sum = 0;
+  uint8_t previous = 0;
+  for (; index_ < keys_.size(); ++index_) {
+    const int64_t r = int64_t(frame) - sum;
+    const int32_t f = keys_[index_].frames;
+    if (r <= f) {
+      tween_.start = previous;
+      tween_.end = keys_[index_].value;
+      tween_.duration = f;
+      tween_.elapsed = int32_t(r < f ? r : f);
+      return;
+    }
+    previous = keys_[index_].value;
+    sum += f;
+  }
+  if (keys_.empty()) {
+    tween_ = CTweenByte();
+    return;
+  }
+  tween_.Set(keys_.back().value, keys_.back().value, keys_.back().frames);
+  tween_.elapsed = keys_.back().frames;
+}
+
 }  // namespace ZelSDK

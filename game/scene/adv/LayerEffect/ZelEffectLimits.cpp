@@ -1,0 +1,14 @@
+#include "scene/adv/LayerEffect/ZelEffectLimits.h"
+
+#include "Auxiliary/ZelWarningLog.h"
+
+namespace ZelGame {
+
+void CEffectLimitLog::Note(int effectNumber, const char* what, long long asked, long long allowed) {
+  if (logged_) return;
+  logged_ = true;
+  ZelSDK::WarningLog(ZelSDK::SourceLocation(".\\scene\\adv\\LayerEffect\\ZelEffectLimits", __LINE__), 0,
+                     "effect %03d: %s %lld cut to %lld", effectNumber, what, asked, allowed);
+}
+
+}  // namespace ZelGame
