@@ -52,6 +52,11 @@ const EditionProfile kSecond = {
     // --- adventure scene: script runner, commands, text window
 
     // --- adventure scene: layers, draw kinds, camera
+    .afterimageFadesColour = true,
+    .loadMarksPictureSeen = true,
+    .standSavesBlink = true,
+    .spriteRestoresAnimation = true,
+    .snapShotWidens = true,
 
     // --- adventure scene: choices, system menu, backlog, sound commands
 
@@ -103,6 +108,11 @@ const EditionProfile kFirst = {
     // --- adventure scene: script runner, commands, text window
 
     // --- adventure scene: layers, draw kinds, camera
+    .afterimageFadesColour = false,
+    .loadMarksPictureSeen = false,
+    .standSavesBlink = false,
+    .spriteRestoresAnimation = false,
+    .snapShotWidens = false,
 
     // --- adventure scene: choices, system menu, backlog, sound commands
 

@@ -67,6 +67,11 @@ struct EditionProfile {
   // --- adventure scene: script runner, commands, text window
 
   // --- adventure scene: layers, draw kinds, camera
+  bool afterimageFadesColour;     // an afterimage fades its red, green and blue with its alpha (else alpha only)
+  bool loadMarksPictureSeen;      // <LoadBG> and <Load> mark the picture as seen
+  bool standSavesBlink;           // a standing character saves and restores its blink switch
+  bool spriteRestoresAnimation;   // a restored sprite layer also gets its animation number back
+  bool snapShotWidens;            // the snapshot kind widens its x scale when the settings ask for it
 
   // --- adventure scene: choices, system menu, backlog, sound commands
 
