@@ -1,4 +1,4 @@
-#include "support/EffectRecorder.h"
+#include "EffectRecorder.h"
 
 #include <cmath>
 
@@ -86,6 +86,7 @@ DrawRecord& EffectRecordingDriver::Begin(DrawRecord::Kind kind) {
   r.world = world_;
   r.view = view_;
   r.projection = projection_;
+  if (kind == DrawRecord::kPrimitive) r.textureName = ZelSDK::CTextuerImage::GetCacheName(state_.texture[0]);
   return r;
 }
 
@@ -108,6 +109,7 @@ int EffectRecordingDriver::DrawTexture2D(const Vector2& pos, ITextuerBuffer* tex
   DrawRecord& r = Begin(DrawRecord::kTexture2D);
   r.pos = pos;
   r.texture = texture;
+  r.textureName = ZelSDK::CTextuerImage::GetCacheName(texture);
   r.src = src;
   r.hot = hot;
   r.colors = {c0, c1, c2, c3};
@@ -120,6 +122,7 @@ int EffectRecordingDriver::DrawTexture2DScale(const Vector2& pos, ITextuerBuffer
   DrawRecord& r = Begin(DrawRecord::kTexture2DScale);
   r.pos = pos;
   r.texture = texture;
+  r.textureName = ZelSDK::CTextuerImage::GetCacheName(texture);
   r.src = src;
   r.scale = scale;
   r.hot = hot;
@@ -134,6 +137,7 @@ int EffectRecordingDriver::DrawTexture2DScaleRotate(const Vector2& pos, ITextuer
   DrawRecord& r = Begin(DrawRecord::kTexture2DScaleRotate);
   r.pos = pos;
   r.texture = texture;
+  r.textureName = ZelSDK::CTextuerImage::GetCacheName(texture);
   r.src = src;
   r.scale = scale;
   r.angle = angle;
@@ -154,6 +158,14 @@ int EffectRecordingDriver::FillRect2D(const FloatRect& rect, const Vector2& scal
   r.hot = hot;
   r.colors = {c0, c1, c2, c3};
   return 0;
+}
+
+bool SameRecord(const DrawRecord& a, const DrawRecord& b) {
+  auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
+  return a.kind == b.kind && a.type == b.type && a.count == b.count && a.vertexSize == b.vertexSize &&
+         a.bytes == b.bytes && same(a.world, b.world) && a.textureName == b.textureName && same(a.src, b.src) && same(a.rect, b.rect) && same(a.pos, b.pos) &&
+         same(a.scale, b.scale) && same(a.hot, b.hot) && a.angle == b.angle && same(a.colors, b.colors) &&
+         a.state.srcBlend == b.state.srcBlend && a.state.destBlend == b.state.destBlend;
 }
 
 // --- decoding ------------------------------------------------------------------------------------------------

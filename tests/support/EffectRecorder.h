@@ -14,7 +14,7 @@
 
 #include "Graphic/ZelCamera.h"
 #include "Graphic/ZelRenderDevice.h"
-#include "engine/Graphic/TextuerFakeDriver.h"
+#include "../engine/Graphic/TextuerFakeDriver.h"
 
 namespace zeltest {
 
@@ -56,6 +56,8 @@ struct DrawRecord {
   float angle = 0.0f;
   Vector3 axis{};
   std::array<Color, 4> colors{};
+  // The cache name of the texture drawn (stage 0, or the slot's), "" for none: it outlives the texture.
+  std::string textureName;
 
   size_t VertexCount() const { return vertexSize > 0 ? bytes.size() / size_t(vertexSize) : 0; }
   template <typename V>
@@ -185,6 +187,9 @@ class EffectRecordingDriver : public textest::FakeDriver {
   Matrix world_{}, view_{}, projection_{};
   std::vector<DrawRecord> records_;
 };
+
+// Two records of the same draw: kind, vertices, matrices, texture and slot arguments alike.
+bool SameRecord(const DrawRecord& a, const DrawRecord& b);
 
 // A recorded quad in the effects' terms.
 struct DecodedQuad {

@@ -83,13 +83,15 @@ inline std::shared_ptr<ZelGame::ILayerDrawEffect> BuildEffect(int number, const 
 class EffectTraceTest : public ::testing::Test {
  protected:
   // The records of one Draw.
-  std::vector<DrawRecord> DrawFrame(ZelGame::ILayerDrawEffect& effect) {
+  template <class Drawable>
+  std::vector<DrawRecord> DrawFrame(Drawable& effect) {
     rig_.Driver().TakeRecords();
     effect.Draw(rig_.Device());
     return rig_.Driver().TakeRecords();
   }
   // The decoded quads of one Draw (records that are no quads are skipped).
-  std::vector<DecodedQuad> Quads(ZelGame::ILayerDrawEffect& effect) {
+  template <class Drawable>
+  std::vector<DecodedQuad> Quads(Drawable& effect) {
     std::vector<DecodedQuad> out;
     for (const DrawRecord& r : DrawFrame(effect)) {
       DecodedQuad q;
