@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "scene/adv/LayerEffect/ZelFrameMesh.h"
+#include "scene/adv/LayerEffect/ZelEffectFrameMesh.h"
 #include "scene/adv/LayerEffect/ZelParticleSet.h"
 #include "scene/adv/LayerEffect/ZelPositionRow.h"
 #include "scene/adv/LayerEffect/ZelSparkEmitter.h"
@@ -173,7 +173,7 @@ TEST(EffectMeshTest, FrameMeshesCoverThePlaneWithAWindowInTheMiddle) {
     float windowU0, windowV0, topU1;
   } cases[] = {{27, 2, 401, 64}, {28, 342, 132, 405}};
   for (const Case& c : cases) {
-    const auto& mesh = ZelGame::FrameMeshOf(c.number);
+    const auto& mesh = ZelGame::EffectFrameMeshOf(c.number);
     ASSERT_EQ(mesh.size(), 30u);
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (const EffectVertex& v : mesh) {

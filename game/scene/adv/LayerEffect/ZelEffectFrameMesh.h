@@ -8,9 +8,9 @@
 
 namespace ZelGame {
 
-using FrameMesh = std::array<EffectVertex, 30>;
+using EffectFrameMesh = std::array<EffectVertex, 30>;
 
 // The mesh of effect 027 or 028 (other numbers: 027's).
-const FrameMesh& FrameMeshOf(int effectNumber);
+const EffectFrameMesh& EffectFrameMeshOf(int effectNumber);
 
 }  // namespace ZelGame

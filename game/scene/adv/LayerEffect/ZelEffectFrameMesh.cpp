@@ -1,4 +1,4 @@
-#include "scene/adv/LayerEffect/ZelFrameMesh.h"
+#include "scene/adv/LayerEffect/ZelEffectFrameMesh.h"
 
 namespace ZelGame {
 
@@ -22,8 +22,8 @@ constexpr MeshQuad kQuads028[5] = {
     {-320, 320, -240, -32, 341, 405, 194, 195},
 };
 
-FrameMesh Build(const MeshQuad (&quads)[5]) {
-  FrameMesh mesh{};
+EffectFrameMesh Build(const MeshQuad (&quads)[5]) {
+  EffectFrameMesh mesh{};
   constexpr float kTexels = 512.0f;
   size_t i = 0;
   for (const MeshQuad& q : quads) {
@@ -38,9 +38,9 @@ FrameMesh Build(const MeshQuad (&quads)[5]) {
 
 }  // namespace
 
-const FrameMesh& FrameMeshOf(int effectNumber) {
-  static const FrameMesh mesh027 = Build(kQuads027);
-  static const FrameMesh mesh028 = Build(kQuads028);
+const EffectFrameMesh& EffectFrameMeshOf(int effectNumber) {
+  static const EffectFrameMesh mesh027 = Build(kQuads027);
+  static const EffectFrameMesh mesh028 = Build(kQuads028);
   return effectNumber == 28 ? mesh028 : mesh027;
 }
 
