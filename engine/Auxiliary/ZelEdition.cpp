@@ -50,6 +50,18 @@ const EditionProfile kSecond = {
     .systemSoundInSlot3 = true,
 
     // --- adventure scene: script runner, commands, text window
+    .advCommandCount = 78,
+    .advLookAheadEndsAtNW = true,
+    .advFadesMusicOnChapter = true,
+    .advSetsChapterFlags = true,
+    .advEndResetsMusicVolume = true,
+    .advAutoShowsNotice = true,
+    .advMessageEscapes = true,
+    .textWindowFrameTypes = 2,
+    .textWindowFrameNeedsAlpha = true,
+    .textWindowPointFilter = true,
+    .textWindowLoadTakesFace = false,
+    .textWindowLoadReloadsFrame = true,
 
     // --- adventure scene: layers, draw kinds, camera
     .afterimageFadesColour = true,
@@ -106,6 +118,18 @@ const EditionProfile kFirst = {
     .systemSoundInSlot3 = false,
 
     // --- adventure scene: script runner, commands, text window
+    .advCommandCount = 73,
+    .advLookAheadEndsAtNW = false,
+    .advFadesMusicOnChapter = false,
+    .advSetsChapterFlags = false,
+    .advEndResetsMusicVolume = false,
+    .advAutoShowsNotice = false,
+    .advMessageEscapes = false,
+    .textWindowFrameTypes = 1,
+    .textWindowFrameNeedsAlpha = false,
+    .textWindowPointFilter = false,
+    .textWindowLoadTakesFace = true,
+    .textWindowLoadReloadsFrame = false,
 
     // --- adventure scene: layers, draw kinds, camera
     .afterimageFadesColour = false,

@@ -65,6 +65,18 @@ struct EditionProfile {
   bool systemSoundInSlot3;        // the game initialisation also loads the confirmation sound into slot 3
 
   // --- adventure scene: script runner, commands, text window
+  int advCommandCount;            // tags of the command table (its rows are the game's, chosen by this count)
+  bool advLookAheadEndsAtNW;      // the page look-ahead also ends at "<NW>" (else at "<PW>" only)
+  bool advFadesMusicOnChapter;    // a new scene whose scenario number is a multiple of 10 fades the music out
+  bool advSetsChapterFlags;       // flags 155, 158, 159 and 162 from the chapter flags at start
+  bool advEndResetsMusicVolume;   // the scene's end sets the music volume back to 100 %
+  bool advAutoShowsNotice;        // toggling auto mode shows notice banners 3 and 4
+  bool advMessageEscapes;         // a backslash in message text escapes ("\n" a line feed; else copied)
+  int textWindowFrameTypes;       // highest frame type with a picture (1 or 2)
+  bool textWindowFrameNeedsAlpha; // the frame is drawn only with an opacity above 0 (else whenever type 1)
+  bool textWindowPointFilter;     // the frame is drawn with point filtering, linear set back afterwards
+  bool textWindowLoadTakesFace;   // the saved section's face name is applied on load (else the settings' stays)
+  bool textWindowLoadReloadsFrame;// loading the section reloads the frame picture (else stores the type)
 
   // --- adventure scene: layers, draw kinds, camera
   bool afterimageFadesColour;     // an afterimage fades its red, green and blue with its alpha (else alpha only)

@@ -12,6 +12,7 @@
 #include "platform/win32/Window.h"
 #include "shell/ZelGameApplication.h"
 #include "shell/ZelSettingsDialog.h"
+#include "shell/ZelTestStart.h"
 
 namespace ZelGame {
 
@@ -29,6 +30,8 @@ int WinMain(int, char**) {
   // as they are.
   if (const char* accept = std::getenv("ZEL_ACCEPT_SETTINGS"); accept && std::strcmp(accept, "1") == 0)
     SetSettingsDialogHook(&AcceptStoredSettings);
+  // Test runs: one frame of the clock per main-loop pass.
+  InstallTestClock();
   plat::HINSTANCE instance = plat::GetModuleHandleA(nullptr);
   {
     ZelSDK::CApplicationContext context(instance, nullptr, plat::GetCommandLineA(), plat::SW_SHOWNORMAL);

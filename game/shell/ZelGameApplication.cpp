@@ -21,6 +21,7 @@
 #include "shell/ZelGameSound.h"
 #include "shell/ZelPackMount.h"
 #include "shell/ZelSettingsDialog.h"
+#include "shell/ZelTestStart.h"
 
 namespace ZelGame {
 namespace {
@@ -284,7 +285,9 @@ void CGameApplication::Run() {
   m_frameTimer.Reset();
 
   for (;;) {
-    // Scripted input of an end-to-end run (nothing otherwise), posted before the pass takes its messages.
+    // Scripted input of an end-to-end run (nothing otherwise), posted before the pass takes its messages;
+    // the frame clock of a test run moves one frame per pass.
+    plat::StepFrameClock();
     plat::ReplayFrame(m_window.GetHandle());
     if (!PumpMessages(false)) break;
     // The mouse cursor, then the keyboard.
@@ -352,8 +355,11 @@ void CGameApplication::InitGame() {
   const ZelSDK::EditionProfile& edition = ZelSDK::Edition();
   // 1. Japanese text input for the window.
   m_imeDriver.Attach(m_window.GetHandle());
-  // 2. The scene manager starts with the logo scene.
-  m_sceneManager.Start(this);
+  // 2. The scene manager starts with the logo scene (a scripted test run may name another).
+  if (TestStart start; ReadTestStart(start))
+    m_sceneManager.StartWith(this, this, start.sceneId, MakeTestStartInput(start, m_storyProgress));
+  else
+    m_sceneManager.Start(this);
   // 3. The master volumes (the program's own mixer lines).
   m_mixerVolume.Open();
   // 4. The save slots.

@@ -19,7 +19,7 @@ constexpr int kScreenHeight = 480;
 
 // Second edition: ids 1..17. A class that does not exist yet has no maker.
 const SceneClassEntry kSecondEditionClasses[] = {
-    {"CSceneAdv", nullptr},        {"CSceneConfig", nullptr},     {"CSceneTittle", nullptr},
+    {"CSceneAdv", &MakeSceneOf<CSceneAdv>}, {"CSceneConfig", nullptr},  {"CSceneTittle", nullptr},
     {"CSceneSave", nullptr},       {"CSceneLoad", nullptr},       {"CSceneCGMode", nullptr},
     {"CSceneBGM", nullptr},        {"CSceneMemory", nullptr},     {"CSceneExtra", nullptr},
     {"CSceneStoryChart", nullptr}, {"CSceneLogo", nullptr},       {"CSceneMove", nullptr},
@@ -30,7 +30,7 @@ const SceneClassEntry kSecondEditionClasses[] = {
 // First edition: its own list of 20 (its scene replay and CG gallery have pages of their own); its
 // classes and transition rules come with that edition's scenes.
 const SceneClassEntry kFirstEditionClasses[] = {
-    {"CSceneAdv", nullptr},        {"CSceneConfig", nullptr},    {"CSceneTittle", nullptr},
+    {"CSceneAdv", &MakeSceneOf<CSceneAdv>}, {"CSceneConfig", nullptr}, {"CSceneTittle", nullptr},
     {"CSceneSave", nullptr},       {"CSceneLoad", nullptr},      {"CSceneGraphics1", nullptr},
     {"CSceneGraphics2", nullptr},  {"CSceneGraphics3", nullptr}, {"CSceneBGM", nullptr},
     {"CSceneMemory1", nullptr},    {"CSceneMemory2", nullptr},   {"CSceneExtra", nullptr},
@@ -86,12 +86,16 @@ std::shared_ptr<CSceneBase> CSceneManager::MakeScene(int id) {
 void CSceneManager::Start(CGameApplication* application) { Start(application, application); }
 
 void CSceneManager::Start(ISceneManagerHost* host, CGameApplication* application) {
+  StartWith(host, application, SceneTableOfEdition().logoId, nullptr);
+}
+
+void CSceneManager::StartWith(ISceneManagerHost* host, CGameApplication* application, int id,
+                              std::shared_ptr<CSceneInputBase> input) {
   m_host = host;
   m_application = application;
   m_subId = SceneTableOfEdition().noSubSceneId;
-  const int logo = SceneTableOfEdition().logoId;
-  CreateScene(kMainSlot, logo, nullptr);
-  m_mainId = logo;
+  CreateScene(kMainSlot, id, std::move(input));
+  m_mainId = id;
   m_replay = false;
   m_state = 1;
 }

@@ -75,6 +75,9 @@ class CSceneManager {
   void Start(CGameApplication* application);
   // The same with the services given apart from the application handed to the scenes.
   void Start(ISceneManagerHost* host, CGameApplication* application);
+  // The same with another first scene and its input (the scripted starts of the tests).
+  void StartWith(ISceneManagerHost* host, CGameApplication* application, int id,
+                 std::shared_ptr<CSceneInputBase> input);
   void SetRenderTarget(ISceneRenderTarget* target) { m_target = target; }
   // Replaces the factory (null restores the edition's); tests make their own scenes.
   using Factory = std::function<std::shared_ptr<CSceneBase>(int id)>;

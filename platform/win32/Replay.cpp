@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/win32/InputState.h"
 #include "platform/win32/Messages.h"
 
 namespace plat {
@@ -16,6 +17,9 @@ struct ReplayState {
   std::vector<ReplayEvent> events;
   size_t next = 0;
   uint32_t pass = 0;
+  // The live pointer and buttons that the mouse events set, when the replay drives them.
+  bool drivesLive = false;
+  LiveInput live;
 };
 
 ReplayState& State() {
@@ -31,6 +35,28 @@ bool ReadNumber(std::istringstream& in, long long& value) {
   char* end = nullptr;
   value = std::strtoll(word.c_str(), &end, 0);
   return end && *end == '\0';
+}
+
+void DriveLiveInput(ReplayState& state) {
+  state.drivesLive = true;
+  state.live = LiveInput();
+  state.live.cursor = POINT{-1, -1};  // outside the window until an event moves it
+  SetLiveInputOverride(&state.live);
+}
+
+// The live state after a mouse message of the replay.
+void ApplyToLive(LiveInput& live, const ReplayEvent& event) {
+  switch (event.message) {
+    case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
+      live.cursor = POINT{static_cast<int16_t>(event.lParam & 0xFFFF), static_cast<int16_t>((event.lParam >> 16) & 0xFFFF)};
+      break;
+    default:
+      return;
+  }
+  if (event.message == WM_LBUTTONDOWN) live.left = true;
+  if (event.message == WM_LBUTTONUP) live.left = false;
+  if (event.message == WM_RBUTTONDOWN) live.right = true;
+  if (event.message == WM_RBUTTONUP) live.right = false;
 }
 
 void Install(const std::string& text, const char* origin) {
@@ -133,9 +159,11 @@ std::vector<ReplayEvent> ParseReplay(const std::string& text, std::vector<std::s
 
 void SetScreenshotHook(ScreenshotHook hook) { g_screenshot = hook; }
 
-void ResetReplay(const std::string& text) {
+void ResetReplay(const std::string& text, bool driveLiveInput) {
+  if (State().drivesLive) SetLiveInputOverride(nullptr);
   State() = ReplayState();
   if (!text.empty()) Install(text, "text");
+  if (driveLiveInput) DriveLiveInput(State());
 }
 
 void ReplayFrame(HWND window) {
@@ -152,11 +180,15 @@ void ReplayFrame(HWND window) {
     std::ostringstream text;
     text << file.rdbuf();
     Install(text.str(), path);
+    DriveLiveInput(state);
   }
   while (state.next < state.events.size() && state.events[state.next].pass <= state.pass) {
     const ReplayEvent& event = state.events[state.next++];
     switch (event.kind) {
-      case ReplayEvent::kMessage: PostMessageA(window, event.message, event.wParam, event.lParam); break;
+      case ReplayEvent::kMessage:
+        if (state.drivesLive) ApplyToLive(state.live, event);
+        PostMessageA(window, event.message, event.wParam, event.lParam);
+        break;
       case ReplayEvent::kQuit: PostQuitMessage(0); break;
       case ReplayEvent::kScreenshot:
         if (!g_screenshot || !g_screenshot(event.path))

@@ -17,6 +17,12 @@
 //                                        writes the back buffer there)
 //   quit                                 the quit message
 // A line that cannot be read is reported on stderr and skipped.
+//
+// The game reads the pointer and the mouse buttons live, not from the messages: while a replay drives
+// the live input (always under ZEL_REPLAY), the mouse events also set that state (InputState.h): the
+// pointer at the event's point (client pixels: the back buffer's in a window that shows it unscaled), a button
+// held from its down event to its up event, and the pointer outside the window until the first event
+// with a point.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,7 +50,9 @@ void SetScreenshotHook(ScreenshotHook hook);
 
 // Posts this pass's events to the window; loads the file named by ZEL_REPLAY on the first call.
 void ReplayFrame(HWND window);
-// Forgets the loaded replay and the pass count (tests), and uses `text` as the replay when not empty.
-void ResetReplay(const std::string& text = std::string());
+// Forgets the loaded replay and the pass count (tests), and uses `text` as the replay when not empty;
+// with driveLiveInput its mouse events also set the live input, as a ZEL_REPLAY file's do. A reset
+// gives the live input back to the desktop first.
+void ResetReplay(const std::string& text = std::string(), bool driveLiveInput = false);
 
 }  // namespace plat

@@ -52,7 +52,7 @@ struct CSceneAdvOutput_Interrupt : CSceneOutputBase {
 class CSceneAdvImpl;
 
 // The adventure scene's wrapper: every operation forwards to its implementation, made by Start. Its
-// definitions come with the scene; until then the scene manager's factory makes no scene for id 1.
+// implementation is CSceneAdvImpl.
 class CSceneAdv : public CSceneBase {
  public:
   CSceneAdv();

@@ -1,4 +1,22 @@
 # Sourced by the end-to-end scripts (this folder holds no tests of its own).
+#
+# How a scripted run works (the programs read these only with ZEL_TEST_MODE=1, which test.sh exports):
+#   ZEL_TEST_MODE=1   the program's clock starts at a fixed value and moves one frame (1/60 s) per
+#                     main-loop pass: no frame is dropped, replay passes are frame numbers, and the random
+#                     seed is the same in every run.
+#   ZEL_START=<scene id>[:<number>]
+#                     the first scene in place of the logo: ZEL_START=1:201 plays scenario 201 in the
+#                     adventure scene (the story position set to 201, so the scenarios after it follow).
+#                     Scenes that take another input build it in game/shell/ZelTestStart.cpp.
+#   ZEL_REPLAY=<file> input per pass (platform/win32/Replay.h): keys, mouse, screenshots, quit. Its mouse
+#                     events also set the live pointer and buttons that the game reads; the pointer is
+#                     outside the window until the first event with a point.
+#   ZEL_ACCEPT_SETTINGS=1 (set below) skips the start-up settings dialog.
+# Test scripts are numbered 201 to 249 (the first edition keeps read marks for 0 to 199 only) and go as
+# loose Shift-JIS files into the game folder's script/ folder, beside their data/system.dat, written by
+# write_test_settings. Example:
+#   write_test_settings "$build" second-edition "$dir" effects=0 textspeed=3
+#   (cd / && ZEL_START=1:201 ZEL_REPLAY="$tmp/run.replay" exec "$dir/second-edition") 2>"$tmp/run.err"
 
 # Every script works in a fresh temporary folder, kills the programs it started (listed in pids) and
 # removes the folder when it ends, and runs the programs with their lock folder inside it and without sound.
@@ -29,6 +47,14 @@ write_window_settings() {
   printf '\001' | dd of="$dir/data/system.dat" bs=1 seek=6 conv=notrunc status=none   # V-Sync
   printf '\001' | dd of="$dir/data/system.dat" bs=1 seek=9 conv=notrunc status=none   # support file
   printf '\002' | dd of="$dir/data/system.dat" bs=1 seek=12 conv=notrunc status=none  # screen mode 2
+}
+
+# write_test_settings <build folder> <edition> <game folder> [<name>=<value>...]: a data/system.dat of the
+# edition with the game's default settings in window mode and the named changes (tools/settings).
+write_test_settings() {
+  local build=$1 edition=$2 dir=$3
+  shift 3
+  "$build/zelsettings" --edition="$edition" "$dir" "$@" || fail "zelsettings $edition $*"
 }
 
 # windows_of <class> <pid>: the shown X windows of one process (other tests run the same programs on the

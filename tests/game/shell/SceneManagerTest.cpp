@@ -196,14 +196,18 @@ TEST(SceneManager, StartsWithTheLogoAndEveryIdOfTheEditionIsLoggedUntilItsClassE
 
     const int count = second ? 17 : 20;
     EXPECT_EQ(SceneTableOfEdition().count, count);
+    // The ids whose class does not exist yet (the others need an application to start).
+    int missing = 0;
     for (int id = 1; id <= count; ++id) {
+      if (SceneTableOfEdition().classes[id - 1].make) continue;
+      ++missing;
       EXPECT_EQ(manager.CreateScene(CSceneManager::kSubSlot, id, nullptr), 1);
       EXPECT_EQ(manager.GetScene(CSceneManager::kSubSlot), nullptr);
     }
     EXPECT_EQ(manager.CreateScene(CSceneManager::kSubSlot, count + 1, nullptr), 1);
     EXPECT_EQ(manager.CreateScene(CSceneManager::kSubSlot, 0, nullptr), 1);
     EXPECT_TRUE(log.HasPrefix("シーン番号が不正です"));
-    EXPECT_EQ(static_cast<int>(log.lines.size()), 1 + count + 2);
+    EXPECT_EQ(static_cast<int>(log.lines.size()), 1 + missing + 2);
 
     // Every state runs and draws with empty slots, and the empty sub-scene and overlay close at once.
     manager.Draw(nullptr);
