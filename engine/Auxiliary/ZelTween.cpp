@@ -78,28 +78,7 @@ uint32_t CTweenUInt::GetValue() const {
 }
 
 void CKeyframeTrack::Seek(int32_t frame) {
-  index_ = 0;
-  int64_t sum = 0;
-  uint8_t previous = 0;
-  for (; index_ < keys_.size(); ++index_) {
-    const int64_t r = int64_t(frame) - sum;
-    const int32_t f = keys_[index_].frames;
-    if (r <= f) {
-      tween_.start = previous;
-      tween_.end = keys_[index_].value;
-      tween_.duration = f;
-      tween_.elapsed = int32_t(r < f ? r : f);
-      return;
-    }
-    previous = keys_[index_].value;
-    sum += f;
-  }
-  if (keys_.empty()) {
-    tween_ = CTweenByte();
-    return;
-  }
-  tween_.Set(keys_.back().value, keys_.back().value, keys_.back().frames);
-  tween_.elapsed = keys_.back().frames;
+  index_ = SeekKeys(keys_, tween_, frame, [](uint8_t v) { return v; });
 }
 
 }  // namespace ZelSDK

@@ -69,6 +69,38 @@ struct CTweenUInt : TweenFields<uint32_t> {
   uint32_t GetValue() const;
 };
 
+// Places a key track's tween at frame t from its start: each key from the previous key's value taken
+// as a whole number (`whole`) towards its own over its frames; beyond the last key its value, held. The
+// index of the running key (the number of keys when beyond). Shared by the byte, float and int tracks.
+template <typename Key, typename Tween, typename Whole>
+uint32_t SeekKeys(const std::vector<Key>& keys, Tween& tween, int32_t t, Whole whole) {
+  uint32_t index = 0;
+  int64_t sum = 0;
+  decltype(Key::value) previous{};
+  for (; index < keys.size(); ++index) {
+    const int64_t r = int64_t(t) - sum;
+    const int32_t f = keys[index].frames;
+    if (r <= f) {
+      tween.start = previous;
+      tween.end = keys[index].value;
+      tween.duration = f;
+      tween.elapsed = int32_t(r < f ? r : f);
+      return index;
+    }
+    previous = whole(keys[index].value);
+    sum += f;
+  }
+  if (keys.empty()) {
+    tween = Tween();
+    return 0;
+  }
+  tween.start = whole(keys.back().value);
+  tween.end = keys.back().value;
+  tween.duration = keys.back().frames;
+  tween.elapsed = keys.back().frames;
+  return index;
+}
+
 // Key tracks of float and int values: the keys play one after another, each from the value the track
 // stands at towards the key's value over the key's frames; a key of 0 frames is reached at once.
 template <typename T, typename Tween>
@@ -96,34 +128,7 @@ class CKeyframeTrackOf {
   }
   // Places the track at frame t from its start. Each later key starts from the previous key's value taken
   // as a whole number, and a frame beyond the last key holds the last value.
-  void Seek(int32_t t) {
-    index_ = 0;
-    int64_t sum = 0;
-    T previous{};
-    while (index_ < keys_.size()) {
-      const int64_t r = int64_t(t) - sum;
-      const int32_t f = keys_[index_].frames;
-      if (r <= f) {
-        tween_.start = previous;
-        tween_.end = keys_[index_].value;
-        tween_.duration = f;
-        tween_.elapsed = int32_t(r < f ? r : f);
-        return;
-      }
-      previous = Whole(keys_[index_].value);
-      sum += f;
-      ++index_;
-    }
-    if (keys_.empty()) {
-      tween_ = Tween();
-      return;
-    }
-    const Key& last = keys_.back();
-    tween_.start = Whole(last.value);
-    tween_.end = last.value;
-    tween_.duration = last.frames;
-    tween_.elapsed = last.frames;
-  }
+  void Seek(int32_t t) { index_ = SeekKeys(keys_, tween_, t, &Whole); }
   // True when the last key's fade has run out.
   bool IsFinished() const {
     if (keys_.empty()) return true;

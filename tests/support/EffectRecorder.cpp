@@ -103,30 +103,30 @@ int EffectRecordingDriver::DrawPrimitiveUP(const void* vertices, int type, int c
   return 0;
 }
 
-int EffectRecordingDriver::DrawTexture2D(const Vector2& pos, ITextuerBuffer* texture, const Rect& src,
-                                         const Vector2& hot, const Color& c0, const Color& c1, const Color& c2,
-                                         const Color& c3) {
-  DrawRecord& r = Begin(DrawRecord::kTexture2D);
+DrawRecord& EffectRecordingDriver::Slot(DrawRecord::Kind kind, const Vector2& pos, ITextuerBuffer* texture,
+                                        const Rect& src, const Vector2& hot, const Color& c0, const Color& c1,
+                                        const Color& c2, const Color& c3) {
+  DrawRecord& r = Begin(kind);
   r.pos = pos;
   r.texture = texture;
   r.textureName = ZelSDK::CTextuerImage::GetCacheName(texture);
   r.src = src;
   r.hot = hot;
   r.colors = {c0, c1, c2, c3};
+  return r;
+}
+
+int EffectRecordingDriver::DrawTexture2D(const Vector2& pos, ITextuerBuffer* texture, const Rect& src,
+                                         const Vector2& hot, const Color& c0, const Color& c1, const Color& c2,
+                                         const Color& c3) {
+  Slot(DrawRecord::kTexture2D, pos, texture, src, hot, c0, c1, c2, c3);
   return 0;
 }
 
 int EffectRecordingDriver::DrawTexture2DScale(const Vector2& pos, ITextuerBuffer* texture, const Rect& src,
                                               const Vector2& scale, const Vector2& hot, const Color& c0,
                                               const Color& c1, const Color& c2, const Color& c3) {
-  DrawRecord& r = Begin(DrawRecord::kTexture2DScale);
-  r.pos = pos;
-  r.texture = texture;
-  r.textureName = ZelSDK::CTextuerImage::GetCacheName(texture);
-  r.src = src;
-  r.scale = scale;
-  r.hot = hot;
-  r.colors = {c0, c1, c2, c3};
+  Slot(DrawRecord::kTexture2DScale, pos, texture, src, hot, c0, c1, c2, c3).scale = scale;
   return 0;
 }
 
@@ -134,16 +134,10 @@ int EffectRecordingDriver::DrawTexture2DScaleRotate(const Vector2& pos, ITextuer
                                                     const Vector2& scale, float angle, const Vector3& axis,
                                                     const Vector2& hot, const Color& c0, const Color& c1,
                                                     const Color& c2, const Color& c3) {
-  DrawRecord& r = Begin(DrawRecord::kTexture2DScaleRotate);
-  r.pos = pos;
-  r.texture = texture;
-  r.textureName = ZelSDK::CTextuerImage::GetCacheName(texture);
-  r.src = src;
+  DrawRecord& r = Slot(DrawRecord::kTexture2DScaleRotate, pos, texture, src, hot, c0, c1, c2, c3);
   r.scale = scale;
   r.angle = angle;
   r.axis = axis;
-  r.hot = hot;
-  r.colors = {c0, c1, c2, c3};
   return 0;
 }
 

@@ -177,6 +177,8 @@ class EffectRecordingDriver : public textest::FakeDriver {
   int SetStage(std::array<int, DriverState::kStages>& field, int stage, int code);
   int GetStage(const std::array<int, DriverState::kStages>& field, int stage) const;
   DrawRecord& Begin(DrawRecord::Kind kind);
+  DrawRecord& Slot(DrawRecord::Kind kind, const Vector2& pos, ITextuerBuffer* texture, const Rect& src,
+                   const Vector2& hot, const Color& c0, const Color& c1, const Color& c2, const Color& c3);
   int Other() {
     Begin(DrawRecord::kOther);
     return 0;

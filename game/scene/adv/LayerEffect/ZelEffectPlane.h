@@ -40,6 +40,14 @@ inline void StepFrame(int32_t& counter) {
   if (counter < INT32_MAX) ++counter;
 }
 
+// One frame of a looping tween: at `frames` it starts again from 0 and the cycle count goes up.
+inline void StepLoop(int32_t& elapsed, int32_t frames, int32_t& cycles) {
+  if (++elapsed >= frames) {
+    elapsed = 0;
+    StepFrame(cycles);
+  }
+}
+
 // White with the alpha, as a vertex colour.
 inline uint32_t WhiteWithAlpha(uint8_t alpha) { return uint32_t(alpha) << 24 | 0x00FFFFFFu; }
 

@@ -20,10 +20,7 @@ int CLayerDrawEffect056::Init(const EffectInit& v) {
 }
 
 int CLayerDrawEffect056::Update() {
-  if (++frame_.elapsed >= kLoopFrames) {
-    frame_.elapsed = 0;
-    StepFrame(cycles_);
-  }
+  StepLoop(frame_.elapsed, kLoopFrames, cycles_);
   return 0;
 }
 

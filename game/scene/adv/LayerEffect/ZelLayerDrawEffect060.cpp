@@ -17,10 +17,7 @@ int CLayerDrawEffect060::Init(const EffectInit& v) {
 }
 
 int CLayerDrawEffect060::Update() {
-  if (++scroll_.elapsed >= kCycleFrames) {
-    scroll_.elapsed = 0;
-    StepFrame(cycles_);
-  }
+  StepLoop(scroll_.elapsed, kCycleFrames, cycles_);
   return 0;
 }
 

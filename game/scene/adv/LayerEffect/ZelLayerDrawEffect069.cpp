@@ -21,10 +21,7 @@ int CLayerDrawEffect069::Init(const EffectInit&) {
 }
 
 int CLayerDrawEffect069::Update() {
-  if (++shake_.elapsed >= kLoopFrames) {
-    shake_.elapsed = 0;
-    StepFrame(cycles_);
-  }
+  StepLoop(shake_.elapsed, kLoopFrames, cycles_);
   return 0;
 }
 

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "Auxiliary/ZelRandom.h"
 #include "Graphic/ZelRenderDevice.h"
 #include "scene/adv/LayerEffect/ZelEffectLimits.h"
 #include "scene/adv/LayerEffect/ZelEffectPlane.h"
 
 namespace ZelGame {
 
-using ZelSDK::RandomRange;
 using ZelSDK::Vector3;
 
 void CParticleSet::Init(const SparkParams& p) {
@@ -19,13 +17,9 @@ void CParticleSet::Init(const SparkParams& p) {
   particles_.assign(count, Particle{});
   for (Particle& particle : particles_) {
     particle.position = {p.x, p.y, p.z};
-    const float speed = float(RandomRange(p.speedMin, p.speedMax)) * 0.001f;
-    const float dx = float(RandomRange(p.dirXMin, p.dirXMax));
-    const float dy = float(RandomRange(p.dirYMin, p.dirYMax));
-    const float dz = float(RandomRange(p.dirZMin, p.dirZMax));
-    const Vector3 d = NormalisedOrZero({dx, dy, dz});
-    particle.velocity = {d.x * speed, d.y * speed, d.z * speed};
-    particle.alpha.Set(255, 0, RandomRange(p.lifeMin, p.lifeMax));
+    const SparkStart start = DrawSparkStart(p);
+    particle.velocity = start.velocity;
+    particle.alpha.Set(255, 0, start.life);
   }
 }
 

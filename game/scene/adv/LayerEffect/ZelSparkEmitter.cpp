@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "Auxiliary/ZelRandom.h"
 #include "Graphic/ZelRenderDevice.h"
 #include "scene/adv/LayerEffect/ZelEffectLimits.h"
 #include "scene/adv/LayerEffect/ZelEffectPlane.h"
 
 namespace ZelGame {
 
-using ZelSDK::RandomRange;
 using ZelSDK::Vector3;
 
 void CSparkEmitter::Init(const SparkParams& p, int colour) {
@@ -29,15 +27,10 @@ void CSparkEmitter::Init(const SparkParams& p, int colour) {
   const size_t count = size_t(std::clamp<int64_t>(p.count, 0, int64_t(kEffectMaxLiveObjects)));
   sparks_.assign(count, Spark{});
   for (Spark& spark : sparks_) {
-    const float speed = float(RandomRange(p.speedMin, p.speedMax)) * 0.001f;
-    const float dx = float(RandomRange(p.dirXMin, p.dirXMax));
-    const float dy = float(RandomRange(p.dirYMin, p.dirYMax));
-    const float dz = float(RandomRange(p.dirZMin, p.dirZMax));
-    const Vector3 d = NormalisedOrZero({dx, dy, dz});
-    spark.velocity = {d.x * speed, d.y * speed, d.z * speed};
-    const int life = RandomRange(p.lifeMin, p.lifeMax);
-    spark.alpha.Set(255, 0, life);
-    spark.trail.Set(4.0f, 0.0f, life);
+    const SparkStart start = DrawSparkStart(p);
+    spark.velocity = start.velocity;
+    spark.alpha.Set(255, 0, start.life);
+    spark.trail.Set(4.0f, 0.0f, start.life);
     spark.position = position_;
     spark.trailPoint = {position_.x - 4.0f * spark.velocity.x, position_.y - 4.0f * spark.velocity.y,
                         position_.z - 4.0f * spark.velocity.z};

@@ -2,6 +2,8 @@
 // The set-up record that an effect fills for a particle set or a spark emitter.
 #include <cstdint>
 
+#include "Graphic/ZelVideoCardDriver.h"
+
 namespace ZelGame {
 
 struct SparkParams {
@@ -14,5 +16,13 @@ struct SparkParams {
   uint8_t trailMode = 0;               // spark emitter only
   uint8_t glow = 0;                    // spark emitter only
 };
+
+// One particle's random start: speed (thousandths), then the direction x, y and z (normalised; no
+// direction for a zero vector), then the life. The velocity is direction x speed.
+struct SparkStart {
+  ZelSDK::Vector3 velocity;
+  int32_t life;
+};
+SparkStart DrawSparkStart(const SparkParams& p);
 
 }  // namespace ZelGame

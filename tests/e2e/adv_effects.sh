@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The screen overlays in the running adventure scene: a test scenario puts each overlay into a layer with
+# one accepted argument form, holds it for a while and clears the layer. The screenshots show the random
+# flash with chance 0 filling the screen red, the blink with equal percentages filling it blue, the event
+# sequence on its fourth picture once its hold frame has passed, the fog band, the film noise, the
+# pulsing and the shaking event pictures and the looping frames; the layer cleared, the screen is black.
+set -euo pipefail
+build="$1"
+. "$(dirname "$0")/lib/e2e.bash"
+
+fail() {
+  echo "FAIL: $*"
+  for f in "$tmp"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
+  exit 1
+}
+
+dir="$tmp/game"
+mkdir -p "$dir/script"
+cp "$build/second-edition/second-edition" "$dir/"
+for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
+write_test_settings "$build" second-edition "$dir" effects=1
+# Each overlay holds 60 frames in layer 10, then the layer is cleared.
+{
+  printf '<TEXTWINDOW 0>\r\n'
+  for effect in '70 255 0 0 255 0' '72 0 0 255 100 100 10' '73 0' '60 0' '63 200' '74 0' '69' '56 480 300'; do
+    printf '<Effect 10 %s>\r\n<Wait 60>\r\n<LayerReset 10>\r\n' "$effect"
+  done
+  printf '<Wait 60>\r\n<Exit>\r\n'
+} >"$dir/script/script217.txt"
+
+# The script starts within the first passes; each overlay's screenshot is taken 40 frames into its 60.
+{
+  echo "5 activate 1"
+  n=0
+  for shot in flash blink sequence fog noise pulse shake frames cleared; do
+    echo "$((45 + 60 * n)) screenshot $shot.bmp"
+    n=$((n + 1))
+  done
+  echo "$((45 + 60 * n)) quit"
+} >"$tmp/run.replay"
+
+rc=0
+(cd / && ZEL_START=1:217 ZEL_REPLAY="$tmp/run.replay" timeout 120 "$dir/second-edition") 2>"$tmp/run.err" || rc=$?
+[ "$rc" -eq 0 ] || fail "the run ended with $rc"
+clean_report "$tmp/run.err"
+grep -q '描画失敗' "$tmp/run.err" && fail "a draw failed"
+for shot in flash blink sequence fog noise pulse shake frames cleared; do
+  [ -f "$dir/$shot.bmp" ] || fail "no $shot.bmp"
+done
+
+probe() { "$build/zelprobe" "$@"; }
+expect_pixel() {  # <shot> <x> <y> <rrggbb>
+  local got
+  got=$(probe pixel "$dir/$1.bmp" "$2" "$3")
+  [ "$got" = "$4" ] || fail "$1.bmp at ($2, $3) is $got, not $4"
+}
+staging="$build/demo-staging/second-edition"
+
+# 070 with chance 0 and 072 with equal percentages fill the whole screen with their colour.
+for xy in "0 0" "639 479" "320 240" "10 470"; do
+  expect_pixel flash $xy ff0000
+  expect_pixel blink $xy 0000ff
+done
+# 073 with hold frame 0 shows "06_203_58" (scaled 1.375 x 1.1 about the centre): screen (40, 40) is its
+# texel (52, 58).
+expect_pixel sequence 40 40 "$(probe pixel "$staging/adv/event/06/06_203_58.bmp" 52 58)"
+# The others: not black where they draw.
+for shot in fog noise pulse shake; do
+  lit=$(probe count "$dir/$shot.bmp" 0 0 640 480 40)
+  [ "$lit" -gt 100000 ] || fail "$shot.bmp shows only $lit lit pixels"
+done
+lit=$(probe count "$dir/frames.bmp" 0 0 640 480 40)
+[ "$lit" -gt 10000 ] || fail "frames.bmp shows only $lit lit pixels"
+lit=$(probe count "$dir/cleared.bmp" 0 0 640 480 16)
+[ "$lit" -eq 0 ] || fail "the cleared layer still shows $lit pixels"
+echo "adv_effects: ok"
