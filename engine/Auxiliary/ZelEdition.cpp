@@ -76,6 +76,7 @@ const EditionProfile kSecond = {
 
     // --- numbered effects
     .effectSnapshotOmitsFogAndEmitter = true,
+    .effectHighestNumber = 74,
 
     // --- menu scenes
 
@@ -144,6 +145,7 @@ const EditionProfile kFirst = {
 
     // --- numbered effects
     .effectSnapshotOmitsFogAndEmitter = false,
+    .effectHighestNumber = 63,
 
     // --- menu scenes
 
