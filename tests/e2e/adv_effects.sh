@@ -64,13 +64,18 @@ done
 # 073 with hold frame 0 shows "06_203_58" (scaled 1.375 x 1.1 about the centre): screen (40, 40) is its
 # texel (52, 58).
 expect_pixel sequence 40 40 "$(probe pixel "$staging/adv/event/06/06_203_58.bmp" 52 58)"
+# 060 with alpha 255: the fog picture is stretched 1.88 times over the whole height, so the screen's top
+# and bottom rows show its plain hue (its texel rows 5.6 and 250), the same in both copies side by side.
+fog=$(probe pixel "$dir/fog.bmp" 320 10)
+[ "$fog" != 000000 ] || fail "no fog at the top of the screen"
+for xy in "320 470" "20 10" "620 470"; do expect_pixel fog $xy "$fog"; done
 # The others: not black where they draw.
 for shot in fog noise pulse shake; do
-  lit=$(probe count "$dir/$shot.bmp" 0 0 640 480 40)
+  lit=$(probe lit "$dir/$shot.bmp" 0 0 640 480 40)
   [ "$lit" -gt 100000 ] || fail "$shot.bmp shows only $lit lit pixels"
 done
-lit=$(probe count "$dir/frames.bmp" 0 0 640 480 40)
+lit=$(probe lit "$dir/frames.bmp" 0 0 640 480 40)
 [ "$lit" -gt 10000 ] || fail "frames.bmp shows only $lit lit pixels"
-lit=$(probe count "$dir/cleared.bmp" 0 0 640 480 16)
+lit=$(probe lit "$dir/cleared.bmp" 0 0 640 480 16)
 [ "$lit" -eq 0 ] || fail "the cleared layer still shows $lit pixels"
 echo "adv_effects: ok"
