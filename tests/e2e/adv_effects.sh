@@ -78,4 +78,48 @@ lit=$(probe lit "$dir/frames.bmp" 0 0 640 480 40)
 [ "$lit" -gt 10000 ] || fail "frames.bmp shows only $lit lit pixels"
 lit=$(probe lit "$dir/cleared.bmp" 0 0 640 480 16)
 [ "$lit" -eq 0 ] || fail "the cleared layer still shows $lit pixels"
+
+# The demo's own scenario 10 (from the packs): clicked through at text speed 3, one click every 40 frames,
+# it reaches the background under the fog band (kind 0 at 70 %) at frame 680, the random white flash
+# (chance 10) at 760 and the film noise at 840.
+demo="$tmp/demo"
+mkdir -p "$demo"
+cp "$build/second-edition/second-edition" "$demo/"
+for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$demo/"; done
+write_test_settings "$build" second-edition "$demo" effects=1 textspeed=3
+{
+  echo "0 activate 1"
+  echo "0 move 600 100"
+  for i in $(seq 1 21); do echo "$((40 * i)) ldown 600 100"; echo "$((40 * i + 1)) lup 600 100"; done
+  echo "750 screenshot fog.bmp"
+  for f in $(seq 770 2 830); do echo "$f screenshot flash$f.bmp"; done
+  echo "870 screenshot noise.bmp"
+  echo "880 quit"
+} >"$tmp/demo.replay"
+rc=0
+(cd / && ZEL_START=1:10 ZEL_REPLAY="$tmp/demo.replay" timeout 120 "$demo/second-edition") 2>"$tmp/demo.err" || rc=$?
+[ "$rc" -eq 0 ] || fail "the demo scenario ended with $rc"
+clean_report "$tmp/demo.err"
+grep -q '描画失敗' "$tmp/demo.err" && fail "a draw failed in the demo scenario"
+# The background's white block at the top-left shows through the fog at 30 %: the fog's blue dominates.
+near() {  # <rrggbb> <rrggbb> <tolerance>
+  local i
+  for i in 0 2 4; do
+    local a=$((16#${1:$i:2})) b=$((16#${2:$i:2}))
+    [ $((a - b)) -le "$3" ] && [ $((b - a)) -le "$3" ] || return 1
+  done
+}
+got=$(probe pixel "$demo/fog.bmp" 10 10)
+near "$got" "$(printf '%02x%02x%02x' $((0x${fog:0:2} * 178 / 255 + 77)) $((0x${fog:2:2} * 178 / 255 + 77)) \
+  $((0x${fog:4:2} * 178 / 255 + 77)))" 6 || fail "the demo's fog over the white block is $got"
+# The flash lights the screen in some frames and not in others.
+lit=0 dark=0
+for f in $(seq 770 2 830); do
+  px=$(probe pixel "$demo/flash$f.bmp" 10 10)
+  if [ "$px" = "$got" ]; then dark=$((dark + 1)); else lit=$((lit + 1)); fi
+done
+[ "$lit" -gt 0 ] && [ "$dark" -gt 0 ] || fail "the demo's flash lit $lit of $((lit + dark)) frames"
+# The film noise: the top-left is no longer the fog's plain colour and differs from pixel to pixel.
+n1=$(probe pixel "$demo/noise.bmp" 10 10) n2=$(probe pixel "$demo/noise.bmp" 13 11) n3=$(probe pixel "$demo/noise.bmp" 17 14)
+[ "$n1" != "$got" ] && { [ "$n1" != "$n2" ] || [ "$n2" != "$n3" ]; } || fail "no film noise in the demo ($n1 $n2 $n3)"
 echo "adv_effects: ok"
