@@ -14,11 +14,29 @@ fail() {
   exit 1
 }
 
+# game_folder <dir> <settings...>: the second edition, its demo packs and its settings.
+game_folder() {
+  local dir=$1
+  shift
+  mkdir -p "$dir/script"
+  cp "$build/second-edition/second-edition" "$dir/"
+  for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
+  write_test_settings "$build" second-edition "$dir" "$@"
+}
+
+# play <dir> <scenario> <name>: one run to its replayed quit ($tmp/<name>.replay, stderr in $tmp/<name>.err),
+# without a sanitizer report or a failed draw.
+play() {
+  local dir=$1 scenario=$2 name=$3 rc=0
+  (cd / && ZEL_START=1:$scenario ZEL_REPLAY="$tmp/$name.replay" timeout 120 "$dir/second-edition") \
+    2>"$tmp/$name.err" || rc=$?
+  [ "$rc" -eq 0 ] || fail "scenario $scenario ended with $rc"
+  clean_report "$tmp/$name.err"
+  if grep -q '描画失敗' "$tmp/$name.err"; then fail "a draw failed in scenario $scenario"; fi
+}
+
 dir="$tmp/game"
-mkdir -p "$dir/script"
-cp "$build/second-edition/second-edition" "$dir/"
-for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
-write_test_settings "$build" second-edition "$dir" effects=1
+game_folder "$dir" effects=1
 # Each overlay holds 60 frames in layer 10, then the layer is cleared.
 {
   printf '<TEXTWINDOW 0>\r\n'
@@ -39,11 +57,7 @@ write_test_settings "$build" second-edition "$dir" effects=1
   echo "$((45 + 60 * n)) quit"
 } >"$tmp/run.replay"
 
-rc=0
-(cd / && ZEL_START=1:217 ZEL_REPLAY="$tmp/run.replay" timeout 120 "$dir/second-edition") 2>"$tmp/run.err" || rc=$?
-[ "$rc" -eq 0 ] || fail "the run ended with $rc"
-clean_report "$tmp/run.err"
-grep -q '描画失敗' "$tmp/run.err" && fail "a draw failed"
+play "$dir" 217 run
 for shot in flash blink sequence fog noise pulse shake frames cleared; do
   [ -f "$dir/$shot.bmp" ] || fail "no $shot.bmp"
 done
@@ -83,10 +97,7 @@ lit=$(probe lit "$dir/cleared.bmp" 0 0 640 480 16)
 # it reaches the background under the fog band (kind 0 at 70 %) at frame 680, the random white flash
 # (chance 10) at 760 and the film noise at 840.
 demo="$tmp/demo"
-mkdir -p "$demo"
-cp "$build/second-edition/second-edition" "$demo/"
-for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$demo/"; done
-write_test_settings "$build" second-edition "$demo" effects=1 textspeed=3
+game_folder "$demo" effects=1 textspeed=3
 {
   echo "0 activate 1"
   echo "0 move 600 100"
@@ -96,11 +107,7 @@ write_test_settings "$build" second-edition "$demo" effects=1 textspeed=3
   echo "870 screenshot noise.bmp"
   echo "880 quit"
 } >"$tmp/demo.replay"
-rc=0
-(cd / && ZEL_START=1:10 ZEL_REPLAY="$tmp/demo.replay" timeout 120 "$demo/second-edition") 2>"$tmp/demo.err" || rc=$?
-[ "$rc" -eq 0 ] || fail "the demo scenario ended with $rc"
-clean_report "$tmp/demo.err"
-grep -q '描画失敗' "$tmp/demo.err" && fail "a draw failed in the demo scenario"
+play "$demo" 10 demo
 # The background's white block at the top-left shows through the fog at 30 %: the fog's blue dominates.
 near() {  # <rrggbb> <rrggbb> <tolerance>
   local i
