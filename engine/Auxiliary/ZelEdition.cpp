@@ -66,6 +66,8 @@ const EditionProfile kSecond = {
     // --- adventure scene: layers, draw kinds, camera
 
     // --- adventure scene: choices, system menu, backlog, sound commands
+    .advChoiceCaptionsWhite = false,
+    .advVoiceNoneNeedsFile = true,
 
     // --- adventure scene: save sections and resume
 
@@ -128,6 +130,8 @@ const EditionProfile kFirst = {
     // --- adventure scene: layers, draw kinds, camera
 
     // --- adventure scene: choices, system menu, backlog, sound commands
+    .advChoiceCaptionsWhite = true,
+    .advVoiceNoneNeedsFile = false,
 
     // --- adventure scene: save sections and resume
 

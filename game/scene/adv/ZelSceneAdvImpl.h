@@ -16,7 +16,11 @@
 #include "scene/adv/ZelAdvCommands.h"
 #include "scene/adv/ZelAdvFlagTable.h"
 #include "scene/adv/ZelSceneAdv.h"
+#include "Graphic/ZelTextuerImage.h"
+#include "scene/adv/ZelBackLog.h"
 #include "scene/adv/ZelScriptReader.h"
+#include "scene/adv/ZelSelectMenu.h"
+#include "scene/adv/ZelSystemMenuWindow.h"
 #include "scene/adv/ZelTextWindow.h"
 
 namespace ZelSDK {
@@ -25,6 +29,7 @@ class CDataTag;
 class CImageFileBMP;
 class CKeyboard;
 class CMouseCursor;
+class IFont;
 }  // namespace ZelSDK
 
 namespace ZelGame {
@@ -99,6 +104,26 @@ class CSceneAdvImpl {
   void ToggleAuto();
   void RestartFrameTimer();
 
+  // --- choices, system menu, backlog and the player's shortcuts (ZelSceneAdvMenus.cpp)
+  // "<MenuEnd>": the choice menu opens and the scene waits in the choice mode.
+  void OpenChoice();
+  // SetUpWindows' part: the choice menu, the system menu and the backlog.
+  void SetUpMenus();
+  // The system menu opens over the scene from the mode it is in (the sound and the cursor push only when
+  // the player opens it, not when it opens again after a scene it asked for).
+  void OpenSystemMenu(bool byPlayer);
+  // The shortcuts of the reading modes; true when one acted and the frame ends.
+  bool HandleShortcuts();
+  void StepChoice();
+  void StepSystemMenu();
+  void StepPicture();
+  void StepBacklog();
+  // The menus over the screen in modes 5, 6 and 8.
+  void DrawMenus(ZelSDK::CRenderDevice* device);
+  CSelectMenu& SelectMenu() { return m_selectMenu; }
+  CSystemMenuWindow& SystemMenu() { return m_systemMenu; }
+  CBackLog& BackLog() { return m_backlog; }
+
   // --- layers, camera and screen: the layer step and the layers' drawing (ZelSceneAdvLayers.cpp); the
   // screen as the screen mode draws it
   void UpdateLayers();
@@ -145,6 +170,14 @@ class CSceneAdvImpl {
   bool m_tokenLimitLogged = false;
   // Set while one command runs: its first expression error is the only one logged.
   bool m_commandErrorLogged = false;
+
+  // --- choices, system menu, backlog
+  CSelectMenu m_selectMenu;
+  CSystemMenuWindow m_systemMenu;
+  CBackLog m_backlog;
+  std::shared_ptr<ZelSDK::IFont> m_menuFont;
+  // The full-screen picture of mode 6.
+  ZelSDK::CTextuerImage m_picture;
 
   // --- voices and sound
   std::vector<int> m_lipSyncLayers;

@@ -1,0 +1,25 @@
+#include "scene/adv/ZelBackLogTrack.h"
+
+#include "Graphic/ZelRenderDevice.h"
+#include "scene/adv/ZelBackLogPartButton.h"
+
+namespace ZelGame {
+namespace {
+
+const ZelSDK::Rect kTrack{480, 0, 496, 480};
+
+}  // namespace
+
+CBackLogTrack::CBackLogTrack() { m_picture.Load(CBackLogPartButton::kPicture); }
+
+bool CBackLogTrack::HitTest(ZelSDK::GUIPoint point) {
+  return point.x >= 0 && point.y >= 0 && point.x < kTrack.right - kTrack.left && point.y < kTrack.bottom - kTrack.top;
+}
+
+void CBackLogTrack::Draw(ZelSDK::GUIPoint position, ZelSDK::CRenderDevice* device, unsigned int) {
+  if (!device) return;
+  device->DrawTexture({static_cast<float>(position.x), static_cast<float>(position.y)}, m_picture, kTrack,
+                      {0.0f, 0.0f}, 255);
+}
+
+}  // namespace ZelGame
