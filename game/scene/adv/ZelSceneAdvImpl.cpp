@@ -235,6 +235,7 @@ void CSceneAdvImpl::StepClickWait(bool page) {
   }
   if (!advance) return;
   FadeOutVoices();
+  StopLipSync();
   if (page) FlushPage();
   Continue();
 }
@@ -318,13 +319,15 @@ bool CSceneAdvImpl::CanSkipLine() const {
 
 bool CSceneAdvImpl::IsEffectSkip() const { return !SystemData().GetEffectsEnabled() || m_skip; }
 
-void CSceneAdvImpl::SkipToEnd() {}
+void CSceneAdvImpl::SkipToEnd() { StopOneShotEffects(); }
 
 // ---------------------------------------------------------------------------------------------------------
 
-void CSceneAdvImpl::FlushPage() { m_textWindow.Clear(); }
-
-void CSceneAdvImpl::FadeOutVoices() {}
+void CSceneAdvImpl::FlushPage() {
+  m_backlog.Append(m_textWindow.GetBacklogNames(), m_textWindow.GetBacklogTexts(), m_voiceNames);
+  m_textWindow.Clear();
+  m_voiceNames.clear();
+}
 
 void CSceneAdvImpl::StartAutoTimer(int characters) {
   if (!m_auto) {

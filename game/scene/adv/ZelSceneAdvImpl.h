@@ -6,6 +6,7 @@
 // Modes (the wait state): 0 text being revealed, 1 wait, 2 line wait, 3 page wait, 4 choice, 5 system
 // menu, 6 picture, 7 window hidden, 8 backlog, 9 preload wait.
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -96,7 +97,7 @@ class CSceneAdvImpl {
   // --- the page and the backlog
   // Hands the page to the backlog (once it exists) and clears the window.
   void FlushPage();
-  // Fades the voices of the page out and ends their lip-sync (the sound part fills it in).
+  // Fades the voices of the page out.
   void FadeOutVoices();
   // The auto timer for a page text of that many characters (-1 when auto mode is off).
   void StartAutoTimer(int characters);
@@ -123,6 +124,25 @@ class CSceneAdvImpl {
   CSelectMenu& SelectMenu() { return m_selectMenu; }
   CSystemMenuWindow& SystemMenu() { return m_systemMenu; }
   CBackLog& BackLog() { return m_backlog; }
+
+  // --- voices and sound effects (ZelSceneAdvSound.cpp)
+  // Script sound slot s is slot s + 10 of the sound table; the slots below hold the system sounds.
+  static constexpr int kFirstScriptSoundSlot = 10;
+  // What the scene knows of a script sound slot, to skip and save its sound.
+  struct SoundEffectRecord {
+    std::string fileName;
+    uint8_t stream = 0;
+    uint8_t endless = 0;  // started as an endless loop
+    int volume = 0;       // percent
+  };
+  // False for a negative voice number; else whether the voice group of its character is switched on.
+  bool IsVoiceEnabled(int voice) const;
+  // The layer's standing character follows the next voice channel (a negative layer: nothing).
+  void StartLipSync(int layer);
+  // Every standing character that followed a voice rests again.
+  void StopLipSync();
+  // Stops every script sound slot not started as an endless loop.
+  void StopOneShotEffects();
 
   // --- layers, camera and screen: the layer step and the layers' drawing (ZelSceneAdvLayers.cpp); the
   // screen as the screen mode draws it
@@ -179,7 +199,11 @@ class CSceneAdvImpl {
   // The full-screen picture of mode 6.
   ZelSDK::CTextuerImage m_picture;
 
+  // --- preloading: the pictures "<LoadCache>" keeps in the texture cache
+  std::list<ZelSDK::CTextuerImage> m_cachedPictures;
+
   // --- voices and sound
+  std::map<int, SoundEffectRecord> m_soundEffects;  // by table slot
   std::vector<int> m_lipSyncLayers;
   std::vector<std::string> m_voiceNames;
   int m_musicRow = -1;

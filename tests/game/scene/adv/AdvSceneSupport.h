@@ -97,6 +97,7 @@ class AdvSceneTest : public ::testing::Test {
     ASSERT_EQ(app.GetRenderDevice().Create(driver, s), 0);
     ASSERT_EQ(app.GetMouse().Init(input), 0);
     ASSERT_EQ(app.GetKeyboard().Init(input), 0);
+    app.GetSystemData().SetDefaults();
     dir.Write("se/system/sys00.wav", soundtest::RampWave(44100, 44100, 1));
     dir.Write("se/system/sys01.wav", soundtest::RampWave(44100, 44100, 1));
     ASSERT_EQ(app.GetSoundTable().Load(0, "se\\system\\sys00.wav", false), 0);
