@@ -12,8 +12,10 @@ const ZelSDK::Rect kTrack{480, 0, 496, 480};
 
 CBackLogTrack::CBackLogTrack() { m_picture.Load(CBackLogPartButton::kPicture); }
 
+// The track answers the pointer only along the knob's run: the close button and the arrows lie over its
+// ends.
 bool CBackLogTrack::HitTest(ZelSDK::GUIPoint point) {
-  return point.x >= 0 && point.y >= 0 && point.x < kTrack.right - kTrack.left && point.y < kTrack.bottom - kTrack.top;
+  return point.x >= 0 && point.x < kTrack.right - kTrack.left && point.y >= kKnobTop && point.y < kKnobBottom + kKnobHeight;
 }
 
 void CBackLogTrack::Draw(ZelSDK::GUIPoint position, ZelSDK::CRenderDevice* device, unsigned int) {

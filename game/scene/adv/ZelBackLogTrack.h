@@ -10,6 +10,7 @@ class CBackLogTrack : public ZelSDK::CGUISlider::Listener {
  public:
   static constexpr int kKnobTop = 30;
   static constexpr int kKnobBottom = 450;
+  static constexpr int kKnobHeight = 14;
 
   CBackLogTrack();
   bool HitTest(ZelSDK::GUIPoint point) override;
