@@ -64,6 +64,11 @@ const EditionProfile kSecond = {
     .textWindowLoadReloadsFrame = true,
 
     // --- adventure scene: layers, draw kinds, camera
+    .afterimageFadesColour = true,
+    .loadMarksPictureSeen = true,
+    .standSavesBlink = true,
+    .spriteRestoresAnimation = true,
+    .snapShotWidens = true,
 
     // --- adventure scene: choices, system menu, backlog, sound commands
     .advChoiceCaptionsWhite = false,
@@ -128,6 +133,11 @@ const EditionProfile kFirst = {
     .textWindowLoadReloadsFrame = false,
 
     // --- adventure scene: layers, draw kinds, camera
+    .afterimageFadesColour = false,
+    .loadMarksPictureSeen = false,
+    .standSavesBlink = false,
+    .spriteRestoresAnimation = false,
+    .snapShotWidens = false,
 
     // --- adventure scene: choices, system menu, backlog, sound commands
     .advChoiceCaptionsWhite = true,

@@ -79,6 +79,11 @@ struct EditionProfile {
   bool textWindowLoadReloadsFrame;// loading the section reloads the frame picture (else stores the type)
 
   // --- adventure scene: layers, draw kinds, camera
+  bool afterimageFadesColour;     // an afterimage fades its red, green and blue with its alpha (else alpha only)
+  bool loadMarksPictureSeen;      // <LoadBG> and <Load> mark the picture as seen
+  bool standSavesBlink;           // a standing character saves and restores its blink switch
+  bool spriteRestoresAnimation;   // a restored sprite layer also gets its animation number back
+  bool snapShotWidens;            // the snapshot kind widens its x scale when the settings ask for it
 
   // --- adventure scene: choices, system menu, backlog, sound commands
   bool advChoiceCaptionsWhite;    // every choice caption not under the pointer is white (else by the item's number)

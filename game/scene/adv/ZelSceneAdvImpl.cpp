@@ -93,6 +93,7 @@ int CSceneAdvImpl::Init(CGameApplication* application, ZelSDK::IScene* owner,
 
 void CSceneAdvImpl::SetUpWindows() {
   const CSystemData& data = SystemData();
+  m_camera.Reset();
   m_textWindow.Init(&m_app->GetRenderDevice());
   m_textWindow.SetCenter(320, 430);
   m_textWindow.CreateFonts(data.GetFontName(), 12, 24);
@@ -319,7 +320,10 @@ bool CSceneAdvImpl::CanSkipLine() const {
 
 bool CSceneAdvImpl::IsEffectSkip() const { return !SystemData().GetEffectsEnabled() || m_skip; }
 
-void CSceneAdvImpl::SkipToEnd() { StopOneShotEffects(); }
+void CSceneAdvImpl::SkipToEnd() {
+  SkipLayersToEnd();
+  StopOneShotEffects();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 

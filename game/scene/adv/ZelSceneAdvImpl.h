@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "Auxiliary/ZelTween.h"
+#include "scene/adv/ZelAdvCamera.h"
 #include "scene/adv/ZelAdvCommandTable.h"
 #include "scene/adv/ZelAdvCommands.h"
 #include "scene/adv/ZelAdvFlagTable.h"
+#include "scene/adv/ZelLayer.h"
 #include "scene/adv/ZelSceneAdv.h"
 #include "Graphic/ZelTextuerImage.h"
 #include "scene/adv/ZelBackLog.h"
@@ -170,6 +172,15 @@ class CSceneAdvImpl {
   CAdvCommandMap m_commandMap;
 
   // --- layers and camera
+  // The layers by number, drawn from the highest number to the lowest, and the camera they are seen through.
+  std::map<int, CLayer> m_layers;
+  CAdvCamera m_camera;
+  // The layer of that number; a command that sets something makes it (empty) when it is not there yet.
+  CLayer& LayerAt(int number) { return m_layers[number]; }
+  // The layer of that number, or none (the commands that act only on layers that exist).
+  CLayer* FindLayer(int number);
+  // Every layer's tweens and the camera's moves at their ends (the skip to the end of the effects).
+  void SkipLayersToEnd();
 
   // --- text and wait state
   CTextWindow m_textWindow;

@@ -16,10 +16,21 @@ bool CSceneAdvImpl::IsVoiceEnabled(int voice) const {
 
 void CSceneAdvImpl::StartLipSync(int layer) {
   if (layer < 0) return;
+  // The layer's standing character (if it shows one) follows the channel of its voice: the voices play
+  // in the channels in the order their layers were started.
+  // A layer that does not exist is not made for it, but still takes its channel.
+  const auto it = m_layers.find(layer);
+  if (it != m_layers.end()) it->second.SetVoice(&m_app->GetVoicePlayer(), static_cast<int>(m_lipSyncLayers.size()));
   m_lipSyncLayers.push_back(layer);
 }
 
-void CSceneAdvImpl::StopLipSync() { m_lipSyncLayers.clear(); }
+void CSceneAdvImpl::StopLipSync() {
+  for (int layer : m_lipSyncLayers) {
+    const auto it = m_layers.find(layer);
+    if (it != m_layers.end()) it->second.SetVoice(nullptr, 0);
+  }
+  m_lipSyncLayers.clear();
+}
 
 void CSceneAdvImpl::FadeOutVoices() { m_app->GetVoicePlayer().FadeOutAll(); }
 
