@@ -3,6 +3,8 @@
 
 #include "Auxiliary/ZelEdition.h"
 #include "game/scene/adv/AdvSceneSupport.h"
+#include "scene/adv/ZelLayerDrawStand.h"
+#include "scene/adv/ZelPictureFileName.h"
 #include "scene/adv/ZelVoiceFiles.h"
 #include "support/CapturedLog.h"
 
@@ -152,6 +154,60 @@ TEST_F(AdvSoundTest, AWaitEndedByAClickFadesTheVoicesAndEndsTheLipSync) {
   Run("<NW>");
   ASSERT_EQ(scene->BackLog().Entries().size(), 1u);
   EXPECT_EQ(scene->BackLog().Entries()[0].voices, (std::vector<std::string>{kAyu, kEtc}));
+}
+
+// The demo's voice of character 1: loud for its first second, silent for the next.
+std::string DemoVoice() { return soundtest::ReadFixture("../../../demo/voice/ayu/v01000001.ogg"); }
+
+TEST_F(AdvSoundTest, AStandingCharactersMouthMovesWithALoudVoiceAndRestsAfterIt) {
+  dir.Write("voice/ayu/v01000001.ogg", DemoVoice());
+  // A standing character with three mouth cells.
+  std::string definition = PictureFileName(1000001, {});
+  for (char& c : definition) c = c == '\\' ? '/' : c;
+  advtest::WritePicture(dir, definition.substr(0, definition.size() - 3) + "png", 128, 128, 0xFF808080u);
+  dir.Write(definition, "#filename s01000001.png\n#std 0 0 64 128\n#eye 0 64 0 80 8\n"
+                        "#voice 0 64 24 80 32\n#voice 1 64 32 80 40\n#voice 2 64 40 80 48\n"
+                        "#eyepos 24 20\n#voicepos 24 60\n#offset 32 128\n");
+  Script("<LoadBG 10 1000001><LoadBG 11 1000001><Voice 10 1000001><LW>");
+  auto* stand = dynamic_cast<CLayerDrawStand*>(scene->m_layers[10].GetDraw().get());
+  auto* other = dynamic_cast<CLayerDrawStand*>(scene->m_layers[11].GetDraw().get());
+  ASSERT_NE(stand, nullptr);
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(stand->Data().HasLevelSource());
+  EXPECT_FALSE(other->Data().HasLevelSource());
+  // One frame's sound (1/60 s of the mixer's output) before each update.
+  std::vector<int> loud(3, 0);
+  for (int frame = 0; frame < 54; ++frame) {
+    sound.Render(735);
+    Frame();
+    ++loud[size_t(stand->Data().GetMouthCell())];
+    ASSERT_EQ(other->Data().GetMouthCell(), 0);
+  }
+  EXPECT_GT(loud[1] + loud[2], 0);
+  for (int frame = 54; frame < 90; ++frame) {
+    sound.Render(735);
+    Frame();
+  }
+  for (int frame = 90; frame < 115; ++frame) {
+    sound.Render(735);
+    Frame();
+    ASSERT_EQ(stand->Data().GetMouthCell(), 0) << frame;
+  }
+  // The click that ends the wait ends the lip-sync.
+  Click(320, 240);
+  EXPECT_FALSE(stand->Data().HasLevelSource());
+  EXPECT_TRUE(scene->m_lipSyncLayers.empty());
+}
+
+TEST_F(AdvSoundTest, LipSyncChannelsFollowTheOrderTheLayersStarted) {
+  Script("<Text A a 7 1000001 B b -1 6000002 C c 5 40000001><PW>");
+  EXPECT_EQ(scene->m_lipSyncLayers, (std::vector<int>{7, 5}));  // layer -1 takes none
+  // Layers without a standing character are not made for the lip-sync.
+  EXPECT_EQ(scene->m_layers.count(7), 0u);
+  scene->StopLipSync();
+  scene->StartLipSync(3);
+  scene->StartLipSync(-2);
+  EXPECT_EQ(scene->m_lipSyncLayers, std::vector<int>{3});
 }
 
 TEST_F(AdvSoundTest, MusicCommandsPlayFadeAndMarkTheRowsHeard) {
