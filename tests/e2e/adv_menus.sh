@@ -12,33 +12,10 @@
 set -euo pipefail
 build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
-
-fail() {
-  echo "FAIL: $*"
-  for f in "$tmp"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
-  exit 1
-}
-
-probe() { "$build/zelprobe" "$@"; }
-
-make_folder() {
-  local edition=$1 dir=$2
-  shift 2
-  mkdir -p "$dir/script"
-  cp "$build/$edition/$edition" "$dir/"
-  for pack in "$build/$edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
-  write_test_settings "$build" "$edition" "$dir" "$@"
-}
+. "$(dirname "$0")/lib/adv.bash"
 
 # script <dir> <number> <UTF-8 text>: a test script, in Shift-JIS with CR LF line ends.
 script() { printf '%s' "$3" | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 >"$1/script/script$2.txt"; }
-
-run() {
-  local edition=$1 dir=$2 scenario=$3 replay=$4 rc=0
-  (cd / && ZEL_START=1:$scenario ZEL_REPLAY="$replay" timeout 90 "$dir/$edition") 2>"$dir.err" || rc=$?
-  [ "$rc" -eq 0 ] || fail "$edition on $scenario ended with $rc"
-  clean_report "$dir.err"
-}
 
 # The width of the page text's first line (its white pixels' first and last columns).
 text_width() {

@@ -46,6 +46,17 @@ std::string SoundName(CSceneAdvImpl& scene, const CommandArgs& args) {
   return it->second;
 }
 
+using Record = CSceneAdvImpl::SoundEffectRecord;
+
+// Runs a sound-effect command's action on its table slot and that slot's record (a slot outside the
+// script's range does nothing; it was logged). Reading goes on.
+template <typename Action>
+bool OnSlot(CSceneAdvImpl& scene, const CommandArgs& args, Action action) {
+  const int slot = TableSlot(scene, args);
+  if (slot >= 0) action(static_cast<unsigned>(slot), scene.App()->GetSoundTable(), scene.m_soundEffects[slot]);
+  return false;
+}
+
 }  // namespace
 
 // Kept in the table for old scripts: they do nothing.
@@ -133,77 +144,64 @@ bool CAdvCommands::BgmVolume(CSceneAdvImpl& scene, const CommandArgs& args) {
 }
 
 bool CAdvCommands::SELoad(CSceneAdvImpl& scene, const CommandArgs& args) {
-  const int slot = TableSlot(scene, args);
-  if (slot < 0) return false;
-  const std::string name = SoundName(scene, args);
-  scene.App()->GetSoundTable().Load(static_cast<unsigned>(slot), name, false);
-  scene.m_soundEffects[slot] = CSceneAdvImpl::SoundEffectRecord{name, 0, 0, 100};
-  scene.RestartFrameTimer();
-  return false;
+  return OnSlot(scene, args, [&](unsigned slot, CSystemSoundTable& table, Record& record) {
+    record = Record{SoundName(scene, args), 0, 0, 100};
+    table.Load(slot, record.fileName, false);
+    scene.RestartFrameTimer();
+  });
 }
 
 bool CAdvCommands::SEStream(CSceneAdvImpl& scene, const CommandArgs& args) {
-  const int slot = TableSlot(scene, args);
-  if (slot < 0) return false;
-  const std::string name = SoundName(scene, args);
-  scene.App()->GetSoundTable().Load(static_cast<unsigned>(slot), name, true);
-  CSceneAdvImpl::SoundEffectRecord& record = scene.m_soundEffects[slot];
-  record.fileName = name;
-  record.stream = 1;
-  record.endless = 0;
-  scene.RestartFrameTimer();
-  return false;
+  return OnSlot(scene, args, [&](unsigned slot, CSystemSoundTable& table, Record& record) {
+    record.fileName = SoundName(scene, args);
+    record.stream = 1;
+    record.endless = 0;  // the volume stays as it was
+    table.Load(slot, record.fileName, true);
+    scene.RestartFrameTimer();
+  });
 }
 
 bool CAdvCommands::SEPlay(CSceneAdvImpl& scene, const CommandArgs& args) {
-  const int slot = TableSlot(scene, args);
-  if (slot < 0) return false;
-  const int loops = scene.Number(args, 2);
-  CSceneAdvImpl::SoundEffectRecord& record = scene.m_soundEffects[slot];
-  CSystemSoundTable& table = scene.App()->GetSoundTable();
-  if (scene.Number(args, 3) != 0) {
-    record.endless = 0;
-    table.Play(static_cast<unsigned>(slot), loops);
-    return false;
-  }
-  // While effects are skipped only endless loops start.
-  if (loops < 0 || !scene.IsEffectSkip()) table.Play(static_cast<unsigned>(slot), loops);
-  record.endless = loops == -1;
-  return false;
+  return OnSlot(scene, args, [&](unsigned slot, CSystemSoundTable& table, Record& record) {
+    const int loops = scene.Number(args, 2);
+    if (scene.Number(args, 3) != 0) {
+      record.endless = 0;
+      table.Play(slot, loops);
+      return;
+    }
+    // While effects are skipped only endless loops start.
+    if (loops < 0 || !scene.IsEffectSkip()) table.Play(slot, loops);
+    record.endless = loops == -1;
+  });
 }
 
 bool CAdvCommands::SEStop(CSceneAdvImpl& scene, const CommandArgs& args) {
-  const int slot = TableSlot(scene, args);
-  if (slot < 0) return false;
-  scene.App()->GetSoundTable().Stop(static_cast<unsigned>(slot));
-  scene.m_soundEffects[slot].endless = 0;
-  return false;
+  return OnSlot(scene, args, [](unsigned slot, CSystemSoundTable& table, Record& record) {
+    table.Stop(slot);
+    record.endless = 0;
+  });
 }
 
 bool CAdvCommands::SEFadeIn(CSceneAdvImpl& scene, const CommandArgs& args) {
-  const int slot = TableSlot(scene, args);
-  if (slot < 0) return false;
-  scene.App()->GetSoundTable().FadeIn(static_cast<unsigned>(slot), scene.Duration(args, 2));
-  scene.m_soundEffects[slot].volume = 100;
-  return false;
+  return OnSlot(scene, args, [&](unsigned slot, CSystemSoundTable& table, Record& record) {
+    table.FadeIn(slot, scene.Duration(args, 2));
+    record.volume = 100;
+  });
 }
 
 bool CAdvCommands::SEFadeOut(CSceneAdvImpl& scene, const CommandArgs& args) {
-  const int slot = TableSlot(scene, args);
-  if (slot < 0) return false;
-  scene.App()->GetSoundTable().FadeOut(static_cast<unsigned>(slot), scene.Duration(args, 2));
-  scene.m_soundEffects[slot].volume = 0;
-  return false;
+  return OnSlot(scene, args, [&](unsigned slot, CSystemSoundTable& table, Record& record) {
+    table.FadeOut(slot, scene.Duration(args, 2));
+    record.volume = 0;
+  });
 }
 
 bool CAdvCommands::SEVolume(CSceneAdvImpl& scene, const CommandArgs& args) {
-  const int slot = TableSlot(scene, args);
-  if (slot < 0) return false;
-  const int percent = scene.Number(args, 2);
-  scene.App()->GetSoundTable().Fade(static_cast<unsigned>(slot), static_cast<float>(percent) * 0.01f,
-                                    scene.Duration(args, 3));
-  scene.m_soundEffects[slot].volume = percent;
-  return false;
+  return OnSlot(scene, args, [&](unsigned slot, CSystemSoundTable& table, Record& record) {
+    const int percent = scene.Number(args, 2);
+    table.Fade(slot, static_cast<float>(percent) * 0.01f, scene.Duration(args, 3));
+    record.volume = percent;
+  });
 }
 
 }  // namespace ZelGame

@@ -42,12 +42,13 @@ class AdvSystemMenuTest : public AdvSceneTest {
     app.GetSoundTable().Stop(slot);
     return playing;
   }
-  // The scene in the text mode revealing a page, then the system menu opened by a right click and
-  // button i clicked in it.
+  // The system menu opened by a right click, button i clicked in it, and the frame in which the scene
+  // acts on the result.
   void OpenAndChoose(int i) {
     RightClick();
     ASSERT_EQ(Mode(), CSceneAdvImpl::kModeSystemMenu);
     Click(ButtonX(), ButtonY(i));
+    Frame();
   }
   int RequestScene(std::string* comment = nullptr) {
     std::shared_ptr<CSceneOutputBase> out;
@@ -149,7 +150,6 @@ TEST_F(AdvSystemMenuTest, TheSceneActsOnEveryResult) {
 
   // 4: the backlog over the menu's place, closed by Escape back to the page wait.
   OpenAndChoose(5);
-  Frame();
   EXPECT_EQ(Mode(), CSceneAdvImpl::kModeBacklog);
   EXPECT_FALSE(scene->BackLog().IsClosed());
   Press(kEscape);
@@ -159,16 +159,13 @@ TEST_F(AdvSystemMenuTest, TheSceneActsOnEveryResult) {
 
   // 6: auto mode toggles.
   OpenAndChoose(4);
-  Frame();
   EXPECT_EQ(scene->m_auto, 1);
   EXPECT_EQ(Mode(), CSceneAdvImpl::kModePageWait);
   OpenAndChoose(4);
-  Frame();
   EXPECT_EQ(scene->m_auto, 0);
 
   // 7: the picture centred at (320, 200) over the half-tone, until a right click.
   OpenAndChoose(7);
-  Frame();
   EXPECT_EQ(Mode(), CSceneAdvImpl::kModePicture);
   const ZelSDK::ITextuerBuffer* picture = Texture("system\\adv\\parts02.png");
   bool shown = false;
@@ -181,7 +178,6 @@ TEST_F(AdvSystemMenuTest, TheSceneActsOnEveryResult) {
 
   // 8: the window hides from the page wait; any click brings it back.
   OpenAndChoose(6);
-  Frame();
   EXPECT_EQ(Mode(), CSceneAdvImpl::kModeHidden);
   Press(kEscape);  // not one of the keys that show it again
   EXPECT_EQ(Mode(), CSceneAdvImpl::kModeHidden);
@@ -193,7 +189,6 @@ TEST_F(AdvSystemMenuTest, HidingWorksOnlyFromTheReadingModes) {
   Script("<MenuStart><MenuAdd 1 a><MenuEnd>");
   ASSERT_EQ(Mode(), CSceneAdvImpl::kModeChoice);
   OpenAndChoose(6);
-  Frame();
   EXPECT_EQ(Mode(), CSceneAdvImpl::kModeChoice);
   EXPECT_EQ(app.GetMouse().GetCursorKind(), 0);  // the choice's own push is still there
 }
@@ -204,20 +199,16 @@ TEST_F(AdvSystemMenuTest, SkipModeTogglesByTheReadMarksOrTheSkipUnreadOption) {
   data.SetSkipUnread(false);
   // The current token has not been read: skip mode stays off.
   OpenAndChoose(3);
-  Frame();
   EXPECT_EQ(scene->m_skipMode, 0);
   data.SetLineRead(scene->m_scriptNumber, scene->m_tokenCounter);
   OpenAndChoose(3);
-  Frame();
   EXPECT_EQ(scene->m_skipMode, 1);
   scene->m_skip = 0;
   OpenAndChoose(3);
-  Frame();
   EXPECT_EQ(scene->m_skipMode, 0);
   scene->m_tokenCounter += 10;  // a token not read yet
   data.SetSkipUnread(true);
   OpenAndChoose(3);
-  Frame();
   EXPECT_EQ(scene->m_skipMode, 1);
 }
 
