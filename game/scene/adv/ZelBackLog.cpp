@@ -5,6 +5,7 @@
 #include "Graphic/ZelFont.h"
 #include "Input/ZelKeyboard.h"
 #include "Input/ZelMouse.h"
+#include "scene/adv/ZelAdvKeys.h"
 #include "Sound/ZelSoundChannelPlayer.h"
 #include "scene/adv/ZelBackLogEntryButton.h"
 #include "scene/adv/ZelBackLogPartButton.h"
@@ -13,11 +14,6 @@
 namespace ZelGame {
 namespace {
 
-constexpr int kKeyEscape = 27;
-constexpr int kKeyPageUp = 33;
-constexpr int kKeyPageDown = 34;
-constexpr int kKeyUp = 38;
-constexpr int kKeyDown = 40;
 // Keys repeat on the first frame held, then from the thirtieth frame every second frame.
 constexpr int kRepeatInterval = 2;
 constexpr int kRepeatDelay = 30;
@@ -142,7 +138,7 @@ void CBackLog::OnEvent(int id, int event) {
 }
 
 void CBackLog::Update() {
-  if ((m_mouse && m_mouse->IsRightPressed()) || (m_keyboard && m_keyboard->IsPressed(kKeyEscape))) {
+  if ((m_mouse && m_mouse->IsRightPressed()) || (m_keyboard && m_keyboard->IsPressed(AdvKey::kEscape))) {
     Close();
     return;
   }
@@ -153,11 +149,11 @@ void CBackLog::Update() {
   auto repeat = [this](int key) { return m_keyboard->IsRepeat(key, kRepeatInterval, kRepeatDelay); };
   const int top = TopEntry();
   int first = top;
-  if (repeat(kKeyUp) || repeat(kKeyPageUp) || wheel > 0) {
+  if (repeat(AdvKey::kUp) || repeat(AdvKey::kPageUp) || wheel > 0) {
     first = top - 1;
-  } else if (repeat(kKeyDown)) {
+  } else if (repeat(AdvKey::kDown)) {
     first = top + 1;
-  } else if (repeat(kKeyPageDown) || wheel < 0) {
+  } else if (repeat(AdvKey::kPageDown) || wheel < 0) {
     first = top + 1;
   } else {
     return;

@@ -2,16 +2,13 @@
 // (mode 5) with the picture (mode 6), the backlog (mode 8), the requests for the scenes the scene manager
 // opens over this one, and the keys of the reading modes.
 #include "Graphic/ZelRenderDevice.h"
+#include "scene/adv/ZelAdvKeys.h"
 #include "scene/adv/ZelSceneAdvImpl.h"
 #include "shell/ZelGameApplication.h"
 
 namespace ZelGame {
 namespace {
 
-constexpr int kKeyEscape = 27;
-constexpr int kKeyPageUp = 33;
-constexpr int kKeyF5 = 0x74;
-constexpr int kKeyF6 = 0x75;
 constexpr const char* kPictureFile = "system\\adv\\parts02.png";
 
 // System menu results.
@@ -118,7 +115,7 @@ void CSceneAdvImpl::StepSystemMenu() {
 }
 
 void CSceneAdvImpl::StepPicture() {
-  if (m_app->GetMouse().IsRightPressed() || KeyPressed(kKeyEscape)) {
+  if (m_app->GetMouse().IsRightPressed() || KeyPressed(AdvKey::kEscape)) {
     m_picture.Release();
     m_mode = m_previousMode;
   }
@@ -163,16 +160,16 @@ void CSceneAdvImpl::DrawMenus(ZelSDK::CRenderDevice* device) {
 bool CSceneAdvImpl::HandleShortcuts() {
   ZelSDK::CKeyboard& keyboard = m_app->GetKeyboard();
   ZelSDK::CMouseCursor& mouse = m_app->GetMouse();
-  if (mouse.IsRightPressed() || keyboard.IsPressed(kKeyEscape)) {
+  if (mouse.IsRightPressed() || keyboard.IsPressed(AdvKey::kEscape)) {
     OpenSystemMenu(true);
     return true;
   }
   if (!m_replayMode) {
-    if (keyboard.IsPressed(kKeyF5)) {
+    if (keyboard.IsPressed(AdvKey::kF5)) {
       m_app->QuickSave(m_textWindow.GetSummary());
       return true;
     }
-    if (keyboard.IsPressed(kKeyF6) && m_app->HasQuickSave()) {
+    if (keyboard.IsPressed(AdvKey::kF6) && m_app->HasQuickSave()) {
       m_request = kRequestQuickLoad;
       SetFinished();
       return true;
@@ -194,7 +191,7 @@ bool CSceneAdvImpl::HandleShortcuts() {
     return true;
   }
   if (keyboard.IsPressed('R')) ToggleAuto();
-  if (keyboard.IsPressed(kKeyPageUp) || mouse.GetWheelDelta() != 0) {
+  if (keyboard.IsPressed(AdvKey::kPageUp) || mouse.GetWheelDelta() != 0) {
     mouse.PushCursorKind(0);
     m_previousMode = m_mode;
     m_mode = kModeBacklog;

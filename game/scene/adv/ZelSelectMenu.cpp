@@ -3,15 +3,13 @@
 #include "Auxiliary/ZelDataFileParser.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "Input/ZelKeyboard.h"
+#include "scene/adv/ZelAdvKeys.h"
 #include "scene/adv/ZelSelectMenuButton.h"
 
 namespace ZelGame {
 namespace {
 
 constexpr const char* kSource = ".\\scene\\adv\\ZelSelectMenu";
-constexpr int kKeyReturn = 13;
-constexpr int kKeyUp = 38;
-constexpr int kKeyDown = 40;
 constexpr const char* kLockedCaption = "？？？";
 
 }  // namespace
@@ -105,7 +103,7 @@ void CSelectMenu::OnEvent(int id, int event) {
 void CSelectMenu::Update() {
   const int count = static_cast<int>(m_buttons.size());
   if (m_keyboard && count > 0) {
-    if (m_keyboard->IsPressed(kKeyUp)) {
+    if (m_keyboard->IsPressed(AdvKey::kUp)) {
       if (m_selection >= 0) {
         for (int i = m_selection - 1; i >= 0; --i)
           if (IsEnabled(i)) {
@@ -122,14 +120,14 @@ void CSelectMenu::Update() {
         Select(first);
       }
     }
-    if (m_keyboard->IsPressed(kKeyDown)) {
+    if (m_keyboard->IsPressed(AdvKey::kDown)) {
       for (int i = m_selection + 1; i < count; ++i)
         if (IsEnabled(i)) {
           Select(i);
           break;
         }
     }
-    if (m_keyboard->IsPressed(kKeyReturn) && m_selection >= 0 && m_selection < count)
+    if (m_keyboard->IsPressed(AdvKey::kReturn) && m_selection >= 0 && m_selection < count)
       m_result = m_items[size_t(m_selection)].id;
   }
   m_manager.Update();

@@ -3,13 +3,13 @@
 #include "Graphic/ZelRenderDevice.h"
 #include "Input/ZelKeyboard.h"
 #include "Input/ZelMouse.h"
+#include "scene/adv/ZelAdvKeys.h"
 #include "scene/adv/ZelSystemMenuButtonListener.h"
 #include "shell/ZelSystemSoundTable.h"
 
 namespace ZelGame {
 namespace {
 
-constexpr int kKeyEscape = 27;
 constexpr int kButtonX = 470;
 constexpr int kFirstButtonY = 20;
 constexpr int kButtonSpacing = 28;
@@ -70,7 +70,7 @@ void CSystemMenuWindow::OnEvent(int id, int event) {
 
 void CSystemMenuWindow::Update() {
   m_manager.Update();
-  const bool cancel = (m_mouse && m_mouse->IsRightPressed()) || (m_keyboard && m_keyboard->IsPressed(kKeyEscape));
+  const bool cancel = (m_mouse && m_mouse->IsRightPressed()) || (m_keyboard && m_keyboard->IsPressed(AdvKey::kEscape));
   if (cancel) {
     m_result = kResultCancel;
     if (m_sounds) m_sounds->Play(1, 1);
