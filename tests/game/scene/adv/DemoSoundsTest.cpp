@@ -6,32 +6,23 @@
 #include <map>
 #include <string>
 
-#include "Auxiliary/FileIO/ZelFileRead.h"
-#include "Auxiliary/FileIO/ZelPackFile.h"
 #include "Auxiliary/ZelEdition.h"
 #include "scene/adv/ZelAdvListFile.h"
 #include "scene/adv/ZelVoiceFiles.h"
-#include "shell/ZelPackMount.h"
+#include "game/scene/adv/DemoPackFolder.h"
 
 using namespace ZelGame;
 
 namespace {
 
-bool Readable(const std::string& path) {
-  ZelSDK::CFileRead file;
-  return file.Open(path) == 0 && file.GetSize() > 0;
-}
+using zeltest::DemoPackFolder;
+bool Readable(const std::string& path) { return DemoPackFolder::Readable(path); }
 
 TEST(DemoSounds, TheTablesNameFilesThatThePacksHold) {
   for (ZelSDK::EditionId id : {ZelSDK::EditionId::Second, ZelSDK::EditionId::First}) {
     ZelSDK::ScopedEdition edition(id);
-    const std::filesystem::path folder =
-        std::filesystem::path(ZEL_BINARY_DIR) / (id == ZelSDK::EditionId::Second ? "second-edition" : "first-edition");
-    ASSERT_TRUE(std::filesystem::exists(folder / "se.dat")) << folder;
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    ZelSDK::CPackFileManager::GetInstance().RemoveAll();
-    MountPackArchives();
+    DemoPackFolder packs(id);
+    ASSERT_TRUE(std::filesystem::exists(packs.folder() / "se.dat")) << packs.folder();
 
     for (const char* name : {"se\\system\\sys00.wav", "se\\system\\sys01.wav", "system\\menuwin001.png",
                              "system\\adv\\parts01.png", "system\\adv\\parts02.png"})
@@ -42,9 +33,6 @@ TEST(DemoSounds, TheTablesNameFilesThatThePacksHold) {
     for (const auto& [number, name] : sounds) EXPECT_TRUE(Readable(name)) << number << " " << name;
     // A voice of a character above 39 and one of character 1, in the folder the table gives it.
     for (int voice : {40000001, 1000001}) EXPECT_TRUE(Readable(VoiceFileName(voice))) << VoiceFileName(voice);
-
-    ZelSDK::CPackFileManager::GetInstance().RemoveAll();
-    std::filesystem::current_path(previous);
   }
 }
 
