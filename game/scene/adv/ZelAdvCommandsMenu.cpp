@@ -11,10 +11,10 @@ bool CAdvCommands::MenuStart(CSceneAdvImpl& scene, const CommandArgs&) {
 }
 
 bool CAdvCommands::MenuAdd(CSceneAdvImpl& scene, const CommandArgs& args) {
-  if (args.size() < 3) {
+  if (args.size() < 2) {
     scene.SelectMenu().AddLockedItem();
   } else {
-    scene.SelectMenu().AddItem(scene.Number(args, 1), args[2]);
+    scene.SelectMenu().AddItem(scene.Number(args, 1), args.size() > 2 ? args[2] : std::string());
   }
   return false;
 }

@@ -54,6 +54,12 @@ TEST_F(AdvChoiceMenuTest, ASixthItemIsRefusedAndLogged) {
   for (int i = 0; i < 6; ++i) scene->ExecuteCommand("<MenuAdd " + std::to_string(i) + " c>");
   EXPECT_EQ(Menu().Items().size(), 5u);
   EXPECT_EQ(log.lines.size(), 1u);
+  // An item with an id and no caption is not a locked one.
+  scene->ExecuteCommand("<MenuStart>");
+  scene->ExecuteCommand("<MenuAdd 7>");
+  ASSERT_EQ(Menu().Items().size(), 1u);
+  EXPECT_EQ(Menu().Items()[0].id, 7);
+  EXPECT_EQ(Menu().Items()[0].caption, "");
 }
 
 TEST_F(AdvChoiceMenuTest, KeysSkipTheLockedItemAndReturnChooses) {
