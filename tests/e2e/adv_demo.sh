@@ -1,40 +1,58 @@
 #!/usr/bin/env bash
 # The demo's first scenario (script 10, what New Game starts) played in each edition on the demo packs
 # with scripted clicks: the first page stands centred with the speaker's name at its head, the ruby page
-# shows its reading above the line, and the clicks and the one-second wait lead to "<Exit>", after which
-# the window is gone; no run leaves a sanitizer report.
+# shows its reading above the line, the choice shows its buttons, and the clicks, the one-second wait and
+# the choice lead to "<Exit>", after which the
+# window is gone; no run leaves a sanitizer report.
 set -euo pipefail
 build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
 
-# Text speed 0: each page is whole in the frame after it starts. The waits of the scenario: a line wait,
-# three page waits, "<Wait 60>", then two page waits, a line wait and two page waits before "<Exit>".
+# Text speed 0: each page is whole in the frame after it starts. The scenario first fades its background
+# in and waits 30 frames; its waits then: a line wait, three page waits, "<Wait 60>", two page waits, a
+# line wait, two page waits, the three pages of the overlays, the page before the choice, the choice (a
+# click on its first item), the branch's page and the last page before "<Exit>".
 cat >"$tmp/demo.replay" <<'REPLAY'
 0 activate 1
 0 move 600 100
-15 screenshot first.bmp
-20 ldown 600 100
-21 lup 600 100
-25 screenshot two.bmp
-30 ldown 600 100
-31 lup 600 100
-38 screenshot ruby.bmp
-40 ldown 600 100
-41 lup 600 100
-50 ldown 600 100
-51 lup 600 100
-120 ldown 600 100
-121 lup 600 100
-130 ldown 600 100
-131 lup 600 100
-140 ldown 600 100
-141 lup 600 100
-150 ldown 600 100
-151 lup 600 100
+55 screenshot first.bmp
+60 ldown 600 100
+61 lup 600 100
+65 screenshot two.bmp
+70 ldown 600 100
+71 lup 600 100
+78 screenshot ruby.bmp
+80 ldown 600 100
+81 lup 600 100
+90 ldown 600 100
+91 lup 600 100
 160 ldown 600 100
 161 lup 600 100
-180 screenshot end.bmp
-190 quit
+170 ldown 600 100
+171 lup 600 100
+180 ldown 600 100
+181 lup 600 100
+190 ldown 600 100
+191 lup 600 100
+200 ldown 600 100
+201 lup 600 100
+210 ldown 600 100
+211 lup 600 100
+220 ldown 600 100
+221 lup 600 100
+230 ldown 600 100
+231 lup 600 100
+238 screenshot choice.bmp
+240 move 320 180
+245 ldown 320 180
+246 lup 320 180
+250 move 600 100
+260 ldown 600 100
+261 lup 600 100
+270 ldown 600 100
+271 lup 600 100
+290 screenshot end.bmp
+300 quit
 REPLAY
 
 for edition in second-edition first-edition; do
@@ -44,7 +62,7 @@ for edition in second-edition first-edition; do
   (cd / && ZEL_START=1:10 ZEL_REPLAY="$tmp/demo.replay" timeout 90 "$dir/$edition") 2>"$tmp/$edition.err" || rc=$?
   [ "$rc" -eq 0 ] || fail "$edition ended with $rc"
   clean_report "$tmp/$edition.err"
-  for shot in first two ruby end; do [ -f "$dir/$shot.bmp" ] || fail "$edition took no $shot.bmp"; done
+  for shot in first two ruby choice end; do [ -f "$dir/$shot.bmp" ] || fail "$edition took no $shot.bmp"; done
   # The first page: the name (3 characters) and a widest line of 18, 42 cells of 12 pixels about x = 320,
   # so the name starts at x = 68; its two lines about y = 430, the second after the line wait's click.
   read -r first last <<<"$(probe columns "$dir/first.bmp" 406 430 250)"
@@ -55,6 +73,8 @@ for edition in second-edition first-edition; do
   # base (x 236 to 332), nothing in those rows elsewhere.
   [ "$(probe count "$dir/ruby.bmp" 236 413 332 423 200)" -gt 0 ] || fail "$edition: no reading above its base"
   [ "$(probe count "$dir/ruby.bmp" 0 413 230 423 200)" -eq 0 ] || fail "$edition: a reading left of its base"
+  # The choice of three: its buttons about x = 320; a click on the first leads on to the end.
+  [ "$(probe near "$dir/choice.bmp" 200 160 440 200 203c78 6)" -gt 0 ] || fail "$edition: no choice menu"
   # After "<Exit>" the scene has ended and nothing is drawn.
   [ "$(probe lit "$dir/end.bmp" 0 0 640 480 8)" -eq 0 ] || fail "$edition: the scenario did not end"
 done

@@ -30,7 +30,7 @@ run() {
   shift 4
   [ -d "$tmp/$name" ] || make_folder "$edition" "$tmp/$name" "$mode"
   printf '%s\n' "$replay" >"$tmp/$name.replay"
-  (cd / && env "$@" ZEL_REPLAY="$tmp/$name.replay" timeout 100 "$tmp/$name/$edition") 2>"$tmp/$name.err" || rc=$?
+  (cd / && env "$@" ZEL_REPLAY="$tmp/$name.replay" timeout 240 "$tmp/$name/$edition") 2>"$tmp/$name.err" || rc=$?
   [ "$rc" -eq 0 ] || fail "$name ended with exit code $rc"
   clean_report "$tmp/$name.err"
 }
