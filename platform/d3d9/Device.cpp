@@ -1502,8 +1502,11 @@ class Device9 final : public IDirect3DDevice9 {
       attribFvf_ = batch_.Fvf();
       attribStride_ = stride;
     }
-    glDrawElementsBaseVertex(batch_.Mode(), GLsizei(indices.size()), GL_UNSIGNED_INT,
-                             reinterpret_cast<const void*>(intptr_t(firstIndex) * 4), first);
+    // The range of the batch's indices goes with the draw: without it GL may take every vertex from the
+    // base to the end of the ring as the draw's own and process them all.
+    const GLuint last = GLuint(vertices.size() / stride) - 1;
+    glDrawRangeElementsBaseVertex(batch_.Mode(), 0, last, GLsizei(indices.size()), GL_UNSIGNED_INT,
+                                  reinterpret_cast<const void*>(intptr_t(firstIndex) * 4), first);
     g_glDraws.fetch_add(1);
     GLenum err = glGetError();
     return err == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDCALL;
