@@ -34,7 +34,9 @@ namespace {
 // Small textures of one size and format share texture arrays, a layer each, so that draws of different
 // ones gather into one GL draw. Layers are taken on the owner thread and given back from any thread.
 struct LayerArrays {
-  static constexpr int kLayers = 64;  // layers of one array
+  // Layers of an array: the first of a size and format has kFirstLayers, each further one twice the
+  // last, up to kLayers, so that a size used by a few textures takes little memory.
+  static constexpr int kFirstLayers = 16, kLayers = 256;
   struct Array {
     UINT w, h;
     D3DFORMAT format;
@@ -43,7 +45,7 @@ struct LayerArrays {
   };
   std::vector<Array> arrays;  // guarded by GlShared::mu
 };
-static_assert(LayerArrays::kLayers <= 64, "a batch notes the layers it reads in 64 bits");
+static_assert(LayerArrays::kLayers <= DrawBatch::kMaxLayers, "a batch notes every layer it reads");
 
 struct GlShared {
   std::mutex mu;
@@ -489,8 +491,10 @@ class Texture9 final : public IDirect3DTexture9 {
   void TakeLayer() {
     const D3DSURFACE_DESC& d = levels_[0]->Desc();
     std::lock_guard<std::mutex> lock(sh_->mu);
+    int layers = LayerArrays::kFirstLayers;
     for (auto& a : sh_->layers.arrays) {
       if (a.w != d.Width || a.h != d.Height || a.format != d.Format) continue;
+      layers = std::max(layers, std::min(LayerArrays::kLayers, int(a.used.size()) * 2));
       for (size_t i = 0; i < a.used.size(); ++i)
         if (!a.used[i]) {
           a.used[i] = 1;
@@ -505,8 +509,8 @@ class Texture9 final : public IDirect3DTexture9 {
     glActiveTexture(kUploadUnit);
     glBindTexture(GL_TEXTURE_2D_ARRAY, name);
     ClearGlErrors();
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(gl_.internal), GLsizei(d.Width), GLsizei(d.Height),
-                 LayerArrays::kLayers, 0, gl_.format, gl_.type, nullptr);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(gl_.internal), GLsizei(d.Width), GLsizei(d.Height), layers, 0,
+                 gl_.format, gl_.type, nullptr);
     if (glGetError() != GL_NO_ERROR) {
       glDeleteTextures(1, &name);
       return;
@@ -516,7 +520,7 @@ class Texture9 final : public IDirect3DTexture9 {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (gl_.alphaOne) glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_SWIZZLE_A, GL_ONE);
-    LayerArrays::Array a{d.Width, d.Height, d.Format, name, std::vector<uint8_t>(LayerArrays::kLayers, 0)};
+    LayerArrays::Array a{d.Width, d.Height, d.Format, name, std::vector<uint8_t>(size_t(layers), 0)};
     a.used[0] = 1;
     sh_->layers.arrays.push_back(std::move(a));
     layerArray_ = name;

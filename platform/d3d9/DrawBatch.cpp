@@ -39,7 +39,7 @@ void DrawBatch::Add(D3DPRIMITIVETYPE type, UINT n, const void* vertices, size_t 
     vertices_.resize(at + vertexBytes);
     std::memcpy(vertices_.data() + at, vertices, vertexBytes);
   } else {
-    layersUsed_ |= uint64_t(1) << (int(layer) & 63);
+    layersUsed_.set(size_t(layer) % kMaxLayers);
     const size_t count = vertexBytes / stride_;
     vertices_.resize(at + count * (stride_ + 4));
     uint8_t* out = vertices_.data() + at;
@@ -78,7 +78,7 @@ void DrawBatch::Add(D3DPRIMITIVETYPE type, UINT n, const void* vertices, size_t 
 }
 
 void DrawBatch::Clear() {
-  layersUsed_ = 0;
+  layersUsed_.reset();
   vertices_.clear();
   indices_.clear();
 }

@@ -4,6 +4,7 @@
 // gathered draw covers and shades every pixel as the separate draws would.
 #include <epoxy/gl.h>
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -37,8 +38,9 @@ class DrawBatch {
   UINT StoredStride() const { return layerArray_ ? stride_ + 4 : stride_; }
   UINT LayerOffset() const { return stride_; }
   GLuint LayerArray() const { return layerArray_; }
-  // Whether a draw of the batch reads the given layer of its array (layers 0 to 63).
-  bool UsesLayer(int layer) const { return (layersUsed_ >> layer) & 1u; }
+  // Whether a draw of the batch reads the given layer of its array (layers 0 to kMaxLayers - 1).
+  static constexpr int kMaxLayers = 256;
+  bool UsesLayer(int layer) const { return layersUsed_.test(size_t(layer)); }
   const std::vector<uint8_t>& Vertices() const { return vertices_; }
   const std::vector<uint32_t>& Indices() const { return indices_; }
 
@@ -47,7 +49,7 @@ class DrawBatch {
   DWORD fvf_ = 0;
   UINT stride_ = 0;
   GLuint layerArray_ = 0;
-  uint64_t layersUsed_ = 0;
+  std::bitset<kMaxLayers> layersUsed_;
   std::vector<uint8_t> vertices_;
   std::vector<uint32_t> indices_;
 };

@@ -418,13 +418,14 @@ class LayeredTextureTest : public ProgramAndBatchTest {
       }
     ASSERT_EQ(t->UnlockRect(0), D3D_OK);
   }
-  // A quad over [l, l + 16) x [t, t + 16) whose coordinates run from lo to hi.
-  void TexQuad(IDirect3DTexture9* tex, float l, float t, float lo, float hi, D3DCOLOR c) {
+  // A quad over [l, l + size) x [t, t + size) whose coordinates run from lo to hi.
+  void TexQuad(IDirect3DTexture9* tex, float l, float t, float lo, float hi, D3DCOLOR c, float size = 16) {
     ASSERT_EQ(dev_->SetTexture(0, tex), D3D_OK);
+    const float r = l + size - 0.5f, b = t + size - 0.5f;
     Vertex2 v[4] = {{l - 0.5f, t - 0.5f, 0, 1, c, lo, lo, 0, 0},
-                    {l + 15.5f, t - 0.5f, 0, 1, c, hi, lo, 0, 0},
-                    {l - 0.5f, t + 15.5f, 0, 1, c, lo, hi, 0, 0},
-                    {l + 15.5f, t + 15.5f, 0, 1, c, hi, hi, 0, 0}};
+                    {r, t - 0.5f, 0, 1, c, hi, lo, 0, 0},
+                    {l - 0.5f, b, 0, 1, c, lo, hi, 0, 0},
+                    {r, b, 0, 1, c, hi, hi, 0, 0}};
     dev_->SetFVF(kFvf2);
     ASSERT_EQ(dev_->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex2)), D3D_OK);
   }
@@ -497,6 +498,19 @@ TEST_F(LayeredTextureTest, QuadsOfSmallTexturesAreOneDrawWithThePixelsOfTheirOwn
     EXPECT_EQ(draws, c.gathered ? 1u : 4u) << c.name;
     for (auto* x : t) x->Release();
   }
+}
+
+TEST_F(LayeredTextureTest, TexturesBeyondTheFirstArrayOfTheirSizeGoOnInTheNext) {
+  // The first array of a size holds 16 layers: 20 textures take two arrays, one draw each.
+  const LayerCase c{"cell", D3DFMT_A8R8G8B8, 8, 8, D3DTEXF_POINT, D3DTADDRESS_CLAMP, 0.0f, 1.0f, true};
+  std::vector<IDirect3DTexture9*> t;
+  for (int i = 0; i < 20; ++i) t.push_back(Make(c, i));
+  const uint64_t draws = Compare("two arrays", c.filter, c.address, [&] {
+    for (int i = 0; i < 20; ++i)
+      TexQuad(t[size_t(i)], float(i % 4) * 8 + (i >= 16 ? 4 : 0), float(i % 16 / 4) * 8, 0, 1, 0xC0FFFFFF, 8);
+  });
+  EXPECT_EQ(draws, 2u);
+  for (auto* x : t) x->Release();
 }
 
 TEST_F(LayeredTextureTest, RewrittenReleasedAndReusedTexturesShowWhatTheyHeldAtEachDraw) {
