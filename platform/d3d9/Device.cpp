@@ -34,9 +34,9 @@ namespace {
 // Small textures of one size and format share texture arrays, a layer each, so that draws of different
 // ones gather into one GL draw. Layers are taken on the owner thread and given back from any thread.
 struct LayerArrays {
-  // Layers of an array: the first of a size and format has kFirstLayers, each further one twice the
-  // last, up to kLayers, so that a size used by a few textures takes little memory.
-  static constexpr int kFirstLayers = 16, kLayers = 256;
+  // Layers of an array: the first of a size and format has kFirstLayers (room for a page of glyphs of
+  // one cell size, at most 1 MB for the largest size), each further one twice the last, up to kLayers.
+  static constexpr int kFirstLayers = 64, kLayers = 256;
   struct Array {
     UINT w, h;
     D3DFORMAT format;

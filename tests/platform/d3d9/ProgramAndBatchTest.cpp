@@ -501,13 +501,13 @@ TEST_F(LayeredTextureTest, QuadsOfSmallTexturesAreOneDrawWithThePixelsOfTheirOwn
 }
 
 TEST_F(LayeredTextureTest, TexturesBeyondTheFirstArrayOfTheirSizeGoOnInTheNext) {
-  // The first array of a size holds 16 layers: 20 textures take two arrays, one draw each.
-  const LayerCase c{"cell", D3DFMT_A8R8G8B8, 8, 8, D3DTEXF_POINT, D3DTADDRESS_CLAMP, 0.0f, 1.0f, true};
+  // The first array of a size holds 64 layers: 68 textures take two arrays, one draw each.
+  const LayerCase c{"cell", D3DFMT_A8R8G8B8, 4, 4, D3DTEXF_POINT, D3DTADDRESS_CLAMP, 0.0f, 1.0f, true};
   std::vector<IDirect3DTexture9*> t;
-  for (int i = 0; i < 20; ++i) t.push_back(Make(c, i));
+  for (int i = 0; i < 68; ++i) t.push_back(Make(c, i));
   const uint64_t draws = Compare("two arrays", c.filter, c.address, [&] {
-    for (int i = 0; i < 20; ++i)
-      TexQuad(t[size_t(i)], float(i % 4) * 8 + (i >= 16 ? 4 : 0), float(i % 16 / 4) * 8, 0, 1, 0xC0FFFFFF, 8);
+    for (int i = 0; i < 68; ++i)
+      TexQuad(t[size_t(i)], float(i % 8) * 4 + (i >= 64 ? 2 : 0), float(i % 64 / 8) * 4, 0, 1, 0xC0FFFFFF, 4);
   });
   EXPECT_EQ(draws, 2u);
   for (auto* x : t) x->Release();
