@@ -108,32 +108,6 @@ struct Scene {
   }
 };
 
-void BM_RenderFrame(benchmark::State& state) {
-  static Scene scene;
-  static bool ready = scene.Init();
-  if (!ready) {
-    state.SkipWithError("no render device (run under a display with OpenGL 3.3)");
-    return;
-  }
-  double issueTotal = 0, finishTotal = 0;
-  int frames = 0;
-  for (auto _ : state) {
-    double issue, finish;
-    scene.Frame(issue, finish);
-    issueTotal += issue;
-    finishTotal += finish;
-    ++frames;
-  }
-  const double frameMs = (issueTotal + finishTotal) / frames;
-  state.counters["fps"] = 1000.0 / frameMs;
-  state.counters["issue_share"] = issueTotal / (issueTotal + finishTotal);
-  state.counters["gl_finish_share"] = finishTotal / (issueTotal + finishTotal);
-  std::printf("render frame: %.2f ms (%.1f fps); issuing the calls %.1f%%, GL finishing them %.1f%%\n", frameMs,
-              1000.0 / frameMs, 100.0 * issueTotal / (issueTotal + finishTotal),
-              100.0 * finishTotal / (issueTotal + finishTotal));
-}
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
-
 // The reference: the same pictures, rectangles and blending straight through OpenGL 3.3 in a context of
 // its own, into a 640x480 texture that is then shown in its window, as the device presents.
 class PlainGl {
@@ -142,7 +116,8 @@ class PlainGl {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    window_ = SDL_CreateWindow("reference", 0, 0, 640, 480, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    // A window on the display, as the device's is: both presents cost the same.
+    window_ = SDL_CreateWindow("reference", 0, 0, 640, 480, SDL_WINDOW_OPENGL);
     if (!window_) return false;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return false;
@@ -276,19 +251,74 @@ class PlainGl {
   std::vector<GLuint> pictures_;
 };
 
-void PlainGlFrames(benchmark::State& state, bool batched) {
-  static PlainGl gl;
-  static bool ready = gl.Init();
-  if (!ready) {
-    state.SkipWithError("no OpenGL 3.3 core context");
+// The machine may be busy with other work: every iteration of each benchmark draws one frame of each
+// kind in turn, so that all three meet the same load, and reports the time of its own kind's frame.
+enum class Kind { kDevice, kPlainGl, kPlainGlBatched };
+
+struct Frames {
+  Scene scene;
+  PlainGl gl;
+  bool ready = false;
+  double issueTotal = 0, finishTotal = 0;
+  int deviceFrames = 0;
+
+  // One frame of each kind; the milliseconds of each.
+  void Round(double (&ms)[3]) {
+    double issue = 0, finish = 0;
+    scene.Frame(issue, finish);
+    issueTotal += issue;
+    finishTotal += finish;
+    ++deviceFrames;
+    ms[0] = issue + finish;
+    for (int k = 1; k < 3; ++k) {
+      const uint64_t t0 = NowMicroseconds();
+      gl.Frame(k == 2);
+      ms[k] = double(NowMicroseconds() - t0) / 1000.0;
+    }
+  }
+};
+
+Frames& SharedFrames() {
+  static Frames frames;
+  static bool init = [] {
+    frames.ready = frames.scene.Init() && frames.gl.Init();
+    // Programs, GL's own state variants and the glyph cache are made in the first frames: not timed.
+    double ms[3];
+    for (int i = 0; frames.ready && i < 20; ++i) frames.Round(ms);
+    return true;
+  }();
+  (void)init;
+  return frames;
+}
+
+void Interleaved(benchmark::State& state, Kind own) {
+  Frames& f = SharedFrames();
+  if (!f.ready) {
+    state.SkipWithError("no render device or GL context (run under a display with OpenGL 3.3)");
     return;
   }
-  for (auto _ : state) gl.Frame(batched);
+  f.issueTotal = f.finishTotal = 0;
+  f.deviceFrames = 0;
+  for (auto _ : state) {
+    double ms[3];
+    f.Round(ms);
+    state.SetIterationTime(ms[int(own)] / 1000.0);
+  }
+  if (own != Kind::kDevice) return;
+  const double total = f.issueTotal + f.finishTotal, frameMs = total / f.deviceFrames;
+  state.counters["fps"] = 1000.0 / frameMs;
+  state.counters["issue_share"] = f.issueTotal / total;
+  state.counters["gl_finish_share"] = f.finishTotal / total;
+  std::printf("render frame: %.2f ms (%.1f fps); issuing the calls and the present %.1f%%, GL finishing them %.1f%%\n",
+              frameMs, 1000.0 / frameMs, 100.0 * f.issueTotal / total, 100.0 * f.finishTotal / total);
 }
-void BM_PlainGl(benchmark::State& state) { PlainGlFrames(state, false); }
-void BM_PlainGlBatched(benchmark::State& state) { PlainGlFrames(state, true); }
-BENCHMARK(BM_PlainGl)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainGlBatched)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrame(benchmark::State& state) { Interleaved(state, Kind::kDevice); }
+void BM_PlainGl(benchmark::State& state) { Interleaved(state, Kind::kPlainGl); }
+void BM_PlainGlBatched(benchmark::State& state) { Interleaved(state, Kind::kPlainGlBatched); }
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PlainGl)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PlainGlBatched)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
@@ -296,8 +326,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zelbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_RenderFrame", "BM_PlainGl");
-  reporter.PrintRatio("BM_RenderFrame", "BM_PlainGlBatched");
+  reporter.PrintRatio("BM_RenderFrame/manual_time", "BM_PlainGl/manual_time");
+  reporter.PrintRatio("BM_RenderFrame/manual_time", "BM_PlainGlBatched/manual_time");
   benchmark::Shutdown();
   return 0;
 }

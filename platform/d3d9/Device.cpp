@@ -32,8 +32,25 @@ namespace {
 
 // ---------------------------------------------------------------------------------------------------------
 // What the device shares with its resources: the context, its thread and the GL names waiting to be freed.
+// Small textures of one size and format share texture arrays, a layer each, so that draws of different
+// ones gather into one GL draw. Layers are taken on the owner thread and given back from any thread.
+struct LayerArrays {
+  // Layers of an array: the first of a size and format has kFirstLayers (room for a page of glyphs of
+  // one cell size, at most 1 MB for the largest size), each further one twice the last, up to kLayers.
+  static constexpr int kFirstLayers = 64, kLayers = 256;
+  struct Array {
+    UINT w, h;
+    D3DFORMAT format;
+    GLuint name;
+    std::vector<uint8_t> used;
+  };
+  std::vector<Array> arrays;  // guarded by GlShared::mu
+};
+static_assert(LayerArrays::kLayers <= DrawBatch::kMaxLayers, "a batch notes every layer it reads");
+
 struct GlShared {
   std::mutex mu;
+  LayerArrays layers;
   bool alive = true;
   std::thread::id owner;
   SDL_Window* window = nullptr;
@@ -61,6 +78,13 @@ struct GlShared {
     if (!name) return;
     std::lock_guard<std::mutex> lock(mu);
     if (alive) deadTextures.push_back(name);
+  }
+  // Gives back a layer of an array (the array itself lives as long as the context).
+  void FreeLayer(GLuint array, int layer) {
+    if (!array) return;
+    std::lock_guard<std::mutex> lock(mu);
+    for (auto& a : layers.arrays)
+      if (a.name == array) a.used[size_t(layer)] = 0;
   }
   void FreeRenderbuffer(GLuint name) {
     if (!name) return;
@@ -350,6 +374,9 @@ class LevelSurface final : public SurfaceBase {
   UINT level_;
 };
 
+// The largest side of a texture drawn from a layer of a shared array.
+constexpr UINT kLayerSide = 64;
+
 class Texture9 final : public IDirect3DTexture9 {
  public:
   Texture9(Shared sh, UINT w, UINT h, UINT levels, DWORD usage, D3DFORMAT fmt, D3DPOOL pool, const FormatGl& gl)
@@ -395,12 +422,41 @@ class Texture9 final : public IDirect3DTexture9 {
   bool IsRenderTarget() const { return renderTarget_; }
   std::vector<uint8_t>* Cpu(UINT level) { return level < cpu_.size() ? &cpu_[level] : nullptr; }
   int BytesPerPixel() const { return gl_.bytes; }
-  void MarkDirty() { dirty_.store(true); }
+  void MarkDirty() {
+    dirty_.store(true);
+    layerDirty_.store(true);
+  }
   // Whether the CPU copy changed since the GL texture was filled (the next Gl() uploads it).
   bool Dirty() const { return !renderTarget_ && dirty_.load(); }
   ColorLock& RtLock() { return rtLock_; }
   GlShared& Sh() { return *sh_; }
   D3DFORMAT Format() const { return levels_[0]->Desc().Format; }
+
+  // Whether the texture may be drawn from a layer of a shared texture array: one level, small, not a
+  // target. A layer samples as a texture of its own would (addressing and filters act within the layer).
+  bool Layerable() const {
+    const D3DSURFACE_DESC& d = levels_[0]->Desc();
+    return !renderTarget_ && levels_.size() == 1 && d.Width <= kLayerSide && d.Height <= kLayerSide;
+  }
+  // The texture array holding the texture's layer, taking a layer first (owner thread; 0 elsewhere or
+  // when no array can be made). The layer's picture is given by UploadLayer.
+  GLuint LayerArray(int* layer) {
+    if (!layerArray_ && sh_->MakeCurrent()) TakeLayer();
+    *layer = layer_;
+    return layerArray_;
+  }
+  bool LayerDirty() const { return layerDirty_.load(); }
+  // Fills the layer from the CPU copy when the picture changed since it was last filled.
+  void UploadLayer() {
+    if (!layerArray_ || !layerDirty_.exchange(false)) return;
+    const D3DSURFACE_DESC& d = levels_[0]->Desc();
+    glActiveTexture(kUploadUnit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, layerArray_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer_, GLsizei(d.Width), GLsizei(d.Height), 1, gl_.format,
+                    gl_.type, cpu_[0].data());
+  }
 
   // The GL texture, made and filled from the CPU copy on the owner thread; 0 elsewhere.
   GLuint Gl() {
@@ -427,7 +483,52 @@ class Texture9 final : public IDirect3DTexture9 {
   }
 
  private:
-  ~Texture9() override { sh_->FreeTexture(tex_); }
+  ~Texture9() override {
+    sh_->FreeTexture(tex_);
+    sh_->FreeLayer(layerArray_, layer_);
+  }
+
+  // Takes a free layer of an array of the texture's size and format, making a new array when all are taken.
+  void TakeLayer() {
+    const D3DSURFACE_DESC& d = levels_[0]->Desc();
+    std::lock_guard<std::mutex> lock(sh_->mu);
+    int layers = LayerArrays::kFirstLayers;
+    for (auto& a : sh_->layers.arrays) {
+      if (a.w != d.Width || a.h != d.Height || a.format != d.Format) continue;
+      layers = std::max(layers, std::min(LayerArrays::kLayers, int(a.used.size()) * 2));
+      for (size_t i = 0; i < a.used.size(); ++i)
+        if (!a.used[i]) {
+          a.used[i] = 1;
+          layerArray_ = a.name;
+          layer_ = int(i);
+          layerDirty_.store(true);
+          return;
+        }
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glActiveTexture(kUploadUnit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, name);
+    ClearGlErrors();
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(gl_.internal), GLsizei(d.Width), GLsizei(d.Height), layers, 0,
+                 gl_.format, gl_.type, nullptr);
+    if (glGetError() != GL_NO_ERROR) {
+      glDeleteTextures(1, &name);
+      return;
+    }
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (gl_.alphaOne) glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    LayerArrays::Array a{d.Width, d.Height, d.Format, name, std::vector<uint8_t>(size_t(layers), 0)};
+    a.used[0] = 1;
+    sh_->layers.arrays.push_back(std::move(a));
+    layerArray_ = name;
+    layer_ = 0;
+    layerDirty_.store(true);
+  }
+
   std::atomic<ULONG> refs_{1};
   Shared sh_;
   FormatGl gl_;
@@ -436,6 +537,10 @@ class Texture9 final : public IDirect3DTexture9 {
   std::vector<std::vector<uint8_t>> cpu_;
   std::atomic<bool> dirty_{true};
   GLuint tex_ = 0;
+  // The layer of a shared array the texture is drawn from at stage 0 (see Layerable), taken on first use.
+  std::atomic<bool> layerDirty_{true};
+  GLuint layerArray_ = 0;
+  int layer_ = 0;
   ColorLock rtLock_;
 };
 
@@ -1016,7 +1121,9 @@ class Device9 final : public IDirect3DDevice9 {
     if (stage >= kStages) return D3DERR_INVALIDCALL;
     Texture9* t = static_cast<Texture9*>(texture);
     if (tex_[stage] != t) {
-      if (stage < kGlStages) Flush();
+      // Draws gathered from a texture array go on with another texture of it: each vertex names its layer.
+      const bool sameArray = stage == 0 && batch_.LayerArray() && t && t->Layerable();
+      if (stage < kGlStages && !sameArray) Flush();
       if (t) t->AddRef();
       if (tex_[stage]) tex_[stage]->Release();
       tex_[stage] = t;
@@ -1147,6 +1254,9 @@ class Device9 final : public IDirect3DDevice9 {
         GLuint fbos[3] = {drawFbo_, blitFbo_, sh_->readFbo};
         glDeleteFramebuffers(3, fbos);
         glDeleteSamplers(kGlStages, samplers_.data());
+        std::lock_guard<std::mutex> lock(sh_->mu);
+        for (auto& a : sh_->layers.arrays) glDeleteTextures(1, &a.name);
+        sh_->layers.arrays.clear();
       }
       {
         std::lock_guard<std::mutex> lock(sh_->mu);
@@ -1492,15 +1602,28 @@ class Device9 final : public IDirect3DDevice9 {
     }
     if (batch_.Empty() && !BindTargets()) return D3DERR_INVALIDCALL;
     const GLenum mode = DrawBatch::ModeOf(type);
-    // A texture whose picture changed since the batch began is uploaded, and drawn with, only after it.
+    // A small texture at stage 0 is drawn from its layer of a shared array (the general program and the
+    // application's vertex programs take textures of their own).
+    GLuint layerArray = 0;
+    int layer = 0;
+    if (tex_[0] && tex_[0]->Layerable() && !userVertexProgram_ && !g_generalProgram.load())
+      layerArray = tex_[0]->LayerArray(&layer);
+    // A texture whose picture changed since the batch began is uploaded, and drawn with, only after it; a
+    // layer that no draw of the batch reads is filled at once.
     bool texturesChanged = false;
-    for (int s = 0; s < kGlStages; ++s) texturesChanged |= tex_[s] && tex_[s]->Dirty();
-    if (!batch_.Joins(mode, fvf_, stride, vbytes) || texturesChanged) {
+    for (int s = 0; s < kGlStages; ++s) {
+      if (s == 0 && layerArray)
+        texturesChanged |= tex_[0]->LayerDirty() && batch_.LayerArray() == layerArray && batch_.UsesLayer(layer);
+      else
+        texturesChanged |= tex_[s] && tex_[s]->Dirty();
+    }
+    if (!batch_.Joins(mode, fvf_, stride, layerArray, vbytes) || texturesChanged) {
       HRESULT r = Flush();
       if (FAILED(r)) return r;
-      batch_.Begin(mode, fvf_, stride);
+      batch_.Begin(mode, fvf_, stride, layerArray);
     }
-    batch_.Add(type, n, vdata, vbytes, idata, isize, baseVertex);
+    if (layerArray) tex_[0]->UploadLayer();
+    batch_.Add(type, n, vdata, vbytes, idata, isize, baseVertex, float(layer));
     return D3D_OK;
   }
 
@@ -1518,7 +1641,8 @@ class Device9 final : public IDirect3DDevice9 {
 
   HRESULT DrawBatchNow() {
     const FvfLayout layout = DecodeFvf(batch_.Fvf());
-    const UINT stride = batch_.Stride();
+    const UINT stride = batch_.StoredStride();
+    const GLuint layerArray = batch_.LayerArray();
     if (!BindTargets()) return D3DERR_INVALIDCALL;
     ClearGlErrors();
     if (glStateDirty_) {
@@ -1531,6 +1655,15 @@ class Device9 final : public IDirect3DDevice9 {
     }
     GLint has[kGlStages] = {0, 0, 0, 0};
     for (int s = 0; s < kGlStages; ++s) {
+      if (s == 0 && layerArray) {
+        has[0] = 1;
+        if (boundArray_ != layerArray) {
+          glActiveTexture(GL_TEXTURE0);
+          glBindTexture(GL_TEXTURE_2D_ARRAY, layerArray);
+          boundArray_ = layerArray;
+        }
+        continue;
+      }
       GLuint name = tex_[s] ? tex_[s]->Gl() : 0;
       has[s] = name != 0;
       if (boundTex_[s] != name) {
@@ -1540,7 +1673,8 @@ class Device9 final : public IDirect3DDevice9 {
       }
     }
     ForgetReleasedShaders();
-    const ProgramKey key = CurrentKey(layout, has);
+    ProgramKey key = CurrentKey(layout, has);
+    if (layerArray && !key.fragment.general) key.vertex.layered = key.fragment.layered = 1;
     if (!program_ || !(key == programKey_)) {
       program_ = programs_.Get(key);
       programKey_ = key;
@@ -1557,13 +1691,24 @@ class Device9 final : public IDirect3DDevice9 {
         !Stream(GL_ELEMENT_ARRAY_BUFFER, ibo_, iboCapacity_, iboPos_, indices.data(), indices.size() * 4, 4,
                 &firstIndex))
       return D3DERR_OUTOFVIDEOMEMORY;
-    if (attribFvf_ != batch_.Fvf() || attribStride_ != stride) {
+    if (attribFvf_ != batch_.Fvf() || attribStride_ != stride || attribLayered_ != (layerArray != 0)) {
       SetAttributes(layout, stride);
+      if (layerArray) {
+        glEnableVertexAttribArray(kLayer);
+        glVertexAttribPointer(kLayer, 1, GL_FLOAT, GL_FALSE, GLsizei(stride),
+                              reinterpret_cast<const void*>(intptr_t(batch_.LayerOffset())));
+      } else {
+        glDisableVertexAttribArray(kLayer);
+      }
       attribFvf_ = batch_.Fvf();
       attribStride_ = stride;
+      attribLayered_ = layerArray != 0;
     }
-    glDrawElementsBaseVertex(batch_.Mode(), GLsizei(indices.size()), GL_UNSIGNED_INT,
-                             reinterpret_cast<const void*>(intptr_t(firstIndex) * 4), first);
+    // The range of the batch's indices goes with the draw: without it GL may take every vertex from the
+    // base to the end of the ring as the draw's own and process them all.
+    const GLuint last = GLuint(vertices.size() / stride) - 1;
+    glDrawRangeElementsBaseVertex(batch_.Mode(), 0, last, GLsizei(indices.size()), GL_UNSIGNED_INT,
+                                  reinterpret_cast<const void*>(intptr_t(firstIndex) * 4), first);
     g_glDraws.fetch_add(1);
     GLenum err = glGetError();
     return err == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDCALL;
@@ -1689,6 +1834,7 @@ class Device9 final : public IDirect3DDevice9 {
   size_t vboCapacity_ = 0, vboPos_ = 0, iboCapacity_ = 0, iboPos_ = 0;
   DWORD attribFvf_ = 0xFFFFFFFFu;
   UINT attribStride_ = 0;
+  bool attribLayered_ = false;
   Shared sh_;
   HWND hwnd_ = nullptr;
   DWORD flags_ = 0;
@@ -1722,6 +1868,7 @@ class Device9 final : public IDirect3DDevice9 {
   GlStateShadow gl_;
   std::array<std::array<GLint, 4>, kGlStages> samplerSet_{};
   GLuint boundTex_[kGlStages] = {0, 0, 0, 0};
+  GLuint boundArray_ = 0;  // the texture array bound at stage 0's unit
   ProgramCache programs_;
   // The number under which the current vertex program of the application is registered with the
   // program cache; 0 while the fixed-function vertex stage draws. A change of it ends the batch.

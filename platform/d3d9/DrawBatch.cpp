@@ -18,24 +18,37 @@ GLenum DrawBatch::ModeOf(D3DPRIMITIVETYPE type) {
   }
 }
 
-bool DrawBatch::Joins(GLenum mode, DWORD fvf, UINT stride, size_t vertexBytes) const {
-  return !Empty() && mode == mode_ && fvf == fvf_ && stride == stride_ &&
+bool DrawBatch::Joins(GLenum mode, DWORD fvf, UINT stride, GLuint layerArray, size_t vertexBytes) const {
+  return !Empty() && mode == mode_ && fvf == fvf_ && stride == stride_ && layerArray == layerArray_ &&
          vertices_.size() + vertexBytes <= kMaxBatchBytes;
 }
 
-void DrawBatch::Begin(GLenum mode, DWORD fvf, UINT stride) {
+void DrawBatch::Begin(GLenum mode, DWORD fvf, UINT stride, GLuint layerArray) {
   Clear();
   mode_ = mode;
   fvf_ = fvf;
   stride_ = stride;
+  layerArray_ = layerArray;
 }
 
 void DrawBatch::Add(D3DPRIMITIVETYPE type, UINT n, const void* vertices, size_t vertexBytes, const void* indices,
-                    UINT isize, INT base) {
-  const uint32_t first = uint32_t(vertices_.size() / stride_);
+                    UINT isize, INT base, float layer) {
+  const uint32_t first = uint32_t(vertices_.size() / StoredStride());
   const size_t at = vertices_.size();
-  vertices_.resize(at + vertexBytes);
-  std::memcpy(vertices_.data() + at, vertices, vertexBytes);
+  if (!layerArray_) {
+    vertices_.resize(at + vertexBytes);
+    std::memcpy(vertices_.data() + at, vertices, vertexBytes);
+  } else {
+    layersUsed_.set(size_t(layer) % kMaxLayers);
+    const size_t count = vertexBytes / stride_;
+    vertices_.resize(at + count * (stride_ + 4));
+    uint8_t* out = vertices_.data() + at;
+    const auto* in = static_cast<const uint8_t*>(vertices);
+    for (size_t i = 0; i < count; ++i, out += stride_ + 4, in += stride_) {
+      std::memcpy(out, in, stride_);
+      std::memcpy(out + stride_, &layer, 4);
+    }
+  }
   // The i-th vertex of the draw as an index of the batch.
   auto e = [&](UINT i) -> uint32_t {
     if (!indices) return first + i;
@@ -65,6 +78,7 @@ void DrawBatch::Add(D3DPRIMITIVETYPE type, UINT n, const void* vertices, size_t 
 }
 
 void DrawBatch::Clear() {
+  layersUsed_.reset();
   vertices_.clear();
   indices_.clear();
 }

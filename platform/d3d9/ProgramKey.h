@@ -19,7 +19,7 @@ struct VertexKey {
   uint8_t specular = 0;        // specular light computed (lighting and SPECULARENABLE)
   ColorSource diffuse = ColorSource::kMaterial, ambient = ColorSource::kMaterial,
               emissive = ColorSource::kMaterial, specularSource = ColorSource::kMaterial;
-  uint8_t pad = 0;
+  uint8_t layered = 0;  // the vertices carry the layer of stage 0's texture array (see FragmentKey)
   // A vertex program of the application in place of the fixed-function vertex stage (0: none). Its text
   // is registered with the program cache under this number; the fields above are then all zero.
   uint32_t userProgram = 0;
@@ -38,7 +38,9 @@ struct FragmentKey {
   uint8_t alphaFunc = 8;    // comparison of the alpha test; 8 (always) when the test is off
   uint8_t specularAdd = 0;  // the specular colour is added after the stages
   uint8_t general = 0;      // the one program that reads every stage setting from uniforms (tests compare it)
-  uint8_t pad = 0;
+  // Stage 0's texture is a layer of a texture array, named per vertex: small textures of one size and
+  // format share one GL texture, so that draws of different ones are one GL draw.
+  uint8_t layered = 0;
 };
 
 struct ProgramKey {

@@ -13,6 +13,10 @@ layout(location = 2) in vec2 aUV0;
 layout(location = 3) in vec2 aUV1;
 layout(location = 4) in vec3 aNormal;
 layout(location = 5) in vec4 aSpecular;
+#if LAYERED
+layout(location = 6) in float aLayer;
+flat out float vLayer;
+#endif
 uniform mat4 uWVP;
 uniform vec4 uVp;
 #if LIGHTING
@@ -98,6 +102,9 @@ void main() {
 #endif
   vUV0 = aUV0;
   vUV1 = aUV1;
+#if LAYERED
+  vLayer = aLayer;
+#endif
 }
 )";
 
@@ -220,6 +227,7 @@ std::string VertexProgramText(const VertexKey& key) {
   s += "#define PRETRANSFORMED " + std::to_string(int(key.pretransformed)) + "\n";
   s += "#define LIGHTING " + std::to_string(int(key.lighting)) + "\n";
   s += "#define SPECULAR " + std::to_string(int(key.specular)) + "\n";
+  s += "#define LAYERED " + std::to_string(int(key.layered)) + "\n";
   s += std::string("#define DIFFUSE_IN ") + SourceExpression(key.diffuse, 0) + "\n";
   s += std::string("#define AMBIENT_IN ") + SourceExpression(key.ambient, 1) + "\n";
   s += std::string("#define EMISSIVE_IN ") + SourceExpression(key.emissive, 2) + "\n";
@@ -232,17 +240,21 @@ std::string FragmentProgramText(const FragmentKey& key) {
   std::string s =
       "#version 330 core\n"
       "in vec4 vColor;\nin vec4 vSpecular;\nin vec2 vUV0;\nin vec2 vUV1;\n"
-      "uniform sampler2D uTex0;\nuniform sampler2D uTex1;\nuniform sampler2D uTex2;\nuniform sampler2D uTex3;\n"
-      "uniform int uAlphaRef;\nout vec4 oColor;\n"
-      "void main() {\n  vec4 cur = vColor;\n  vec4 c;\n  float a;\n";
+      "uniform sampler2D uTex1;\nuniform sampler2D uTex2;\nuniform sampler2D uTex3;\n"
+      "uniform int uAlphaRef;\nout vec4 oColor;\n";
+  s += key.layered ? "flat in float vLayer;\nuniform sampler2DArray uTex0;\n" : "uniform sampler2D uTex0;\n";
+  s += "void main() {\n  vec4 cur = vColor;\n  vec4 c;\n  float a;\n";
   for (int i = 0; i < kProgramStages; ++i) {
     const StageKey& k = key.stage[i];
     if (k.colorOp == 1) break;
     const std::string t = Texel(i);
     const bool samples = k.colorArg1 == 2 || k.colorArg2 == 2 || k.alphaArg1 == 2 || k.alphaArg2 == 2;
     if (samples) {
-      if (k.hasTexture)
-        s += "  vec4 " + t + " = texture(uTex" + char('0' + i) + (k.coordIndex == 1 ? ", vUV1);\n" : ", vUV0);\n");
+      const std::string uv = k.coordIndex == 1 ? "vUV1" : "vUV0";
+      if (k.hasTexture && i == 0 && key.layered)
+        s += "  vec4 " + t + " = texture(uTex0, vec3(" + uv + ", vLayer));\n";
+      else if (k.hasTexture)
+        s += "  vec4 " + t + " = texture(uTex" + char('0' + i) + ", " + uv + ");\n";
       else
         s += "  vec4 " + t + " = vec4(1.0);\n";
     }

@@ -11,7 +11,7 @@
 
 namespace plat::d3d9 {
 
-enum AttributeLocation { kPosition = 0, kDiffuse = 1, kTexCoord0 = 2, kTexCoord1 = 3, kNormal = 4, kSpecular = 5 };
+enum AttributeLocation { kPosition = 0, kDiffuse = 1, kTexCoord0 = 2, kTexCoord1 = 3, kNormal = 4, kSpecular = 5, kLayer = 6 };
 constexpr int kMaxLights = 8;
 constexpr unsigned kVertexConstants = 96;  // constant registers of a vertex program
 

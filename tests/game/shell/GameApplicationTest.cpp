@@ -38,8 +38,18 @@ namespace {
 // message, make a pass slow), and at the end it posts the quit message.
 class ScriptedClock : public plat::IClock {
  public:
-  uint32_t Milliseconds() override { return now; }
+  uint32_t Milliseconds() override {
+    // A loop that never sleeps would never reach the quit time: past the guard's number of readings
+    // without a sleep between them, the quit message ends the run (and the test sees no sleeps).
+    if (spinGuard && ++readingsSinceSleep > spinGuard && !quitPosted) {
+      quitPosted = true;
+      sleepsAtQuit = sleeps.size();
+      plat::PostQuitMessage(0);
+    }
+    return now;
+  }
   void Sleep(uint32_t ms) override {
+    readingsSinceSleep = 0;
     now += ms;
     sleeps.push_back(ms);
     for (auto& [at, action] : actions)
@@ -64,6 +74,8 @@ class ScriptedClock : public plat::IClock {
   uint32_t quitAt = 1000;
   bool quitPosted = false;
   size_t sleepsAtQuit = 0;
+  uint32_t spinGuard = 0;  // 0: no guard
+  uint32_t readingsSinceSleep = 0;
   std::vector<uint32_t> sleeps;
   std::vector<std::pair<uint32_t, std::function<void()>>> actions;
 };
@@ -163,6 +175,7 @@ TEST(GameApplication, FullScreenWithoutFrameSkipSleepsWhenThePresentDoesNotBlock
   ZEL_REQUIRE_WINDOWS(context);
   OwnActivationsOnly filter;
   ScriptedClock clock;  // presents take no time on it: V-Sync does not block
+  clock.spinGuard = 1000;
   ClockScope scope(&clock);
   g_settings.screenMode = 1;
   g_settings.frameSkip = 0;
@@ -174,7 +187,6 @@ TEST(GameApplication, FullScreenWithoutFrameSkipSleepsWhenThePresentDoesNotBlock
   EXPECT_LE(app.GetFramesDrawn(), 61);
   EXPECT_EQ(app.GetFramesDropped(), 0);
   ASSERT_GT(clock.sleepsAtQuit, 50u);
-
 }
 
 TEST(GameApplication, LatePassDropsDrawingAndInactiveWindowOnlySleeps) {

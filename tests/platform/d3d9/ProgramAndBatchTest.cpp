@@ -384,3 +384,184 @@ TEST_F(ProgramAndBatchTest, ClearsCopiesAndTargetSwitchesComeAfterTheDrawsBefore
 }
 
 }  // namespace
+
+// Small textures are drawn at stage 0 from layers of shared texture arrays, so that quads of different
+// ones gather into one GL draw. Each case draws four quads of four textures with the general program
+// (each texture its own GL texture, each quad its own draw) and with the specialised programs, and the
+// pixels must agree exactly: filters, addressing and the edges act within a layer as within a texture.
+struct LayerCase {
+  std::string name;
+  D3DFORMAT format;
+  UINT w, h;
+  DWORD filter, address;
+  float lo, hi;  // the quads' texture coordinates run from lo to hi
+  bool gathered;  // the four quads are one GL draw (textures small enough for layers)
+};
+
+class LayeredTextureTest : public ProgramAndBatchTest {
+ protected:
+  IDirect3DTexture9* Make(const LayerCase& c, int seed) {
+    IDirect3DTexture9* t = nullptr;
+    EXPECT_EQ(dev_->CreateTexture(c.w, c.h, 1, 0, c.format, D3DPOOL_MANAGED, &t, nullptr), D3D_OK);
+    if (t) Paint(t, c, seed);
+    return t;
+  }
+  // A pattern of its own per seed, every byte of every texel used.
+  static void Paint(IDirect3DTexture9* t, const LayerCase& c, int seed) {
+    D3DLOCKED_RECT lr;
+    ASSERT_EQ(t->LockRect(0, &lr, nullptr, 0), D3D_OK);
+    const int bytes = c.format == D3DFMT_A8R8G8B8 ? 4 : 2;
+    for (UINT y = 0; y < c.h; ++y)
+      for (UINT x = 0; x < c.w; ++x) {
+        uint8_t* p = static_cast<uint8_t*>(lr.pBits) + y * UINT(lr.Pitch) + x * UINT(bytes);
+        for (int b = 0; b < bytes; ++b) p[b] = uint8_t(x * 37 + y * 91 + b * 53 + seed * 71 + (x * y * (b + 1)) % 17);
+      }
+    ASSERT_EQ(t->UnlockRect(0), D3D_OK);
+  }
+  // A quad over [l, l + size) x [t, t + size) whose coordinates run from lo to hi.
+  void TexQuad(IDirect3DTexture9* tex, float l, float t, float lo, float hi, D3DCOLOR c, float size = 16) {
+    ASSERT_EQ(dev_->SetTexture(0, tex), D3D_OK);
+    const float r = l + size - 0.5f, b = t + size - 0.5f;
+    Vertex2 v[4] = {{l - 0.5f, t - 0.5f, 0, 1, c, lo, lo, 0, 0},
+                    {r, t - 0.5f, 0, 1, c, hi, lo, 0, 0},
+                    {l - 0.5f, b, 0, 1, c, lo, hi, 0, 0},
+                    {r, b, 0, 1, c, hi, hi, 0, 0}};
+    dev_->SetFVF(kFvf2);
+    ASSERT_EQ(dev_->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(Vertex2)), D3D_OK);
+  }
+  // The stage settings of the glyph draw with a blend over the patterned background.
+  void Prepare(DWORD filter, DWORD address) {
+    Case glyph;
+    glyph.stage[0] = Stage(D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE);
+    glyph.srcBlend = D3DBLEND_SRCALPHA;
+    glyph.destBlend = D3DBLEND_INVSRCALPHA;
+    Draw(glyph);
+    dev_->SetTexture(0, nullptr);
+    dev_->Clear(0, nullptr, D3DCLEAR_TARGET, 0x80406080, 1.0f, 0);
+    for (DWORD s : {D3DSAMP_MINFILTER, D3DSAMP_MAGFILTER}) dev_->SetSamplerState(0, D3DSAMPLERSTATETYPE(s), filter);
+    for (DWORD s : {D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV}) dev_->SetSamplerState(0, D3DSAMPLERSTATETYPE(s), address);
+  }
+  // Runs a drawing sequence with the general program and with the specialised ones; returns the GL draws
+  // the specialised run made and expects the same pixels.
+  template <class F>
+  uint64_t Compare(const std::string& name, DWORD filter, DWORD address, F sequence) {
+    std::vector<uint32_t> image[2];
+    uint64_t draws = 0;
+    for (int special = 0; special < 2; ++special) {
+      d3d9::UseGeneralProgramForTests(special == 0);
+      Prepare(filter, address);
+      const uint64_t before = d3d9::GlDrawCountForTests();
+      sequence();
+      image[special] = ReadTarget();
+      draws = d3d9::GlDrawCountForTests() - before;
+    }
+    d3d9::UseGeneralProgramForTests(false);
+    int differing = 0;
+    for (size_t i = 0; i < image[0].size(); ++i)
+      if (image[0][i] != image[1][i] && differing++ == 0)
+        ADD_FAILURE() << name << ": pixel " << i % kSize << "," << i / kSize << " own texture " << std::hex
+                      << image[0][i] << " layer " << image[1][i];
+    EXPECT_EQ(differing, 0) << name;
+    // The quads drew something of their textures (not the background alone).
+    EXPECT_NE(image[1][size_t(4 * kSize + 4)], image[1][size_t(4 * kSize + 20)]) << name;
+    return draws;
+  }
+};
+
+TEST_F(LayeredTextureTest, QuadsOfSmallTexturesAreOneDrawWithThePixelsOfTheirOwnTextures) {
+  const DWORD point = D3DTEXF_POINT, linear = D3DTEXF_LINEAR;
+  const DWORD clamp = D3DTADDRESS_CLAMP, wrap = D3DTADDRESS_WRAP, mirror = D3DTADDRESS_MIRROR;
+  const std::vector<LayerCase> cases = {
+      {"glyph cell, point", D3DFMT_A8R8G8B8, 24, 24, point, clamp, 0.0f, 1.0f, true},
+      {"glyph cell, linear", D3DFMT_A8R8G8B8, 24, 24, linear, clamp, 0.0f, 1.0f, true},
+      {"magnified, linear to the edges", D3DFMT_A8R8G8B8, 8, 8, linear, clamp, 0.0f, 1.0f, true},
+      {"minified, linear", D3DFMT_A8R8G8B8, 64, 64, linear, clamp, 0.0f, 1.0f, true},
+      {"odd sizes, linear", D3DFMT_A8R8G8B8, 13, 7, linear, clamp, 0.0f, 1.0f, true},
+      {"clamped outside, linear", D3DFMT_A8R8G8B8, 8, 8, linear, clamp, -0.75f, 1.75f, true},
+      {"clamped outside, point", D3DFMT_A8R8G8B8, 8, 8, point, clamp, -0.75f, 1.75f, true},
+      {"wrapped outside, linear", D3DFMT_A8R8G8B8, 8, 8, linear, wrap, -0.75f, 1.75f, true},
+      {"wrapped outside, point", D3DFMT_A8R8G8B8, 13, 7, point, wrap, -0.75f, 1.75f, true},
+      {"mirrored outside, linear", D3DFMT_A8R8G8B8, 8, 8, linear, mirror, -0.75f, 1.75f, true},
+      {"half texel in from the edges", D3DFMT_A8R8G8B8, 16, 16, linear, wrap, 1.0f / 32, 31.0f / 32, true},
+      {"no alpha", D3DFMT_X1R5G5B5, 16, 16, linear, clamp, 0.0f, 1.0f, true},
+      {"4444", D3DFMT_A4R4G4B4, 16, 16, linear, wrap, -0.5f, 1.5f, true},
+      {"565", D3DFMT_R5G6B5, 16, 16, point, clamp, 0.0f, 1.0f, true},
+      {"1555", D3DFMT_A1R5G5B5, 16, 16, point, clamp, 0.0f, 1.0f, true},
+      {"too large for a layer", D3DFMT_A8R8G8B8, 65, 16, linear, clamp, 0.0f, 1.0f, false},
+  };
+  for (const LayerCase& c : cases) {
+    IDirect3DTexture9* t[4];
+    for (int i = 0; i < 4; ++i) t[i] = Make(c, i);
+    const uint64_t draws = Compare(c.name, c.filter, c.address, [&] {
+      for (int i = 0; i < 4; ++i) TexQuad(t[i], float(i % 2) * 16, float(i / 2) * 16, c.lo, c.hi, 0xC0FFE0FF);
+    });
+    EXPECT_EQ(draws, c.gathered ? 1u : 4u) << c.name;
+    for (auto* x : t) x->Release();
+  }
+}
+
+TEST_F(LayeredTextureTest, TexturesBeyondTheFirstArrayOfTheirSizeGoOnInTheNext) {
+  // The first array of a size holds 64 layers: 68 textures take two arrays, one draw each.
+  const LayerCase c{"cell", D3DFMT_A8R8G8B8, 4, 4, D3DTEXF_POINT, D3DTADDRESS_CLAMP, 0.0f, 1.0f, true};
+  std::vector<IDirect3DTexture9*> t;
+  for (int i = 0; i < 68; ++i) t.push_back(Make(c, i));
+  const uint64_t draws = Compare("two arrays", c.filter, c.address, [&] {
+    for (int i = 0; i < 68; ++i)
+      TexQuad(t[size_t(i)], float(i % 8) * 4 + (i >= 64 ? 2 : 0), float(i % 64 / 8) * 4, 0, 1, 0xC0FFFFFF, 4);
+  });
+  EXPECT_EQ(draws, 2u);
+  for (auto* x : t) x->Release();
+}
+
+TEST_F(LayeredTextureTest, RewrittenReleasedAndReusedTexturesShowWhatTheyHeldAtEachDraw) {
+  const LayerCase c{"cell", D3DFMT_A8R8G8B8, 16, 16, D3DTEXF_LINEAR, D3DTADDRESS_CLAMP, 0.0f, 1.0f, true};
+  // A texture drawn, then locked and rewritten, drawn again: the first quad keeps the first picture.
+  Compare("rewritten", c.filter, c.address, [&] {
+    IDirect3DTexture9* a = Make(c, 1);
+    IDirect3DTexture9* b = Make(c, 2);
+    TexQuad(a, 0, 0, 0, 1, 0xFFFFFFFF);
+    TexQuad(b, 16, 0, 0, 1, 0xFFFFFFFF);
+    Paint(a, c, 3);
+    TexQuad(a, 0, 16, 0, 1, 0xFFFFFFFF);
+    // Read back through a lock: the texture's own texels, as written.
+    D3DLOCKED_RECT lr;
+    ASSERT_EQ(a->LockRect(0, &lr, nullptr, 0), D3D_OK);
+    EXPECT_EQ(static_cast<uint8_t*>(lr.pBits)[5], uint8_t(37 + 53 + 3 * 71 + 0));
+    a->UnlockRect(0);
+    dev_->SetTexture(0, nullptr);
+    a->Release();
+    b->Release();
+  });
+  // A texture released while its quad waits to be drawn, its layer taken by a new texture drawn after it
+  // (left blank: a lock would draw the waiting quads first).
+  Compare("released and reused", c.filter, c.address, [&] {
+    IDirect3DTexture9* keep = Make(c, 4);
+    IDirect3DTexture9* gone = Make(c, 5);
+    TexQuad(gone, 0, 0, 0, 1, 0xFFFFFFFF);
+    TexQuad(keep, 16, 0, 0, 1, 0xFFFFFFFF);
+    gone->Release();
+    IDirect3DTexture9* fresh = nullptr;
+    ASSERT_EQ(dev_->CreateTexture(c.w, c.h, 1, 0, c.format, D3DPOOL_MANAGED, &fresh, nullptr), D3D_OK);
+    TexQuad(fresh, 0, 16, 0, 1, 0xFFFFFFFF);
+    TexQuad(keep, 16, 16, 0, 1, 0xFFFFFFFF);
+    dev_->SetTexture(0, nullptr);
+    keep->Release();
+    fresh->Release();
+  });
+  // The same small texture at a second stage as well (drawn there from its own GL texture).
+  Compare("second stage", c.filter, c.address, [&] {
+    IDirect3DTexture9* a = Make(c, 7);
+    IDirect3DTexture9* b = Make(c, 8);
+    dev_->SetTexture(1, a);
+    dev_->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_ADD);
+    dev_->SetTextureStageState(1, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    dev_->SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
+    TexQuad(a, 0, 0, 0, 1, 0xFF808080);
+    TexQuad(b, 16, 16, 0, 1, 0xFF808080);
+    dev_->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    dev_->SetTexture(0, nullptr);
+    dev_->SetTexture(1, nullptr);
+    a->Release();
+    b->Release();
+  });
+}
