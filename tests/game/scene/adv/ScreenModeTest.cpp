@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "Auxiliary/ZelEdition.h"
 #include "LayerKindTestSupport.h"
 #include "scene/adv/ZelAdvCommandTable.h"
 #include "scene/adv/ZelSceneAdvImpl.h"
@@ -274,6 +275,26 @@ TEST_F(ScreenModeTest, WaveAlphaDropsEndAndTheSavedState) {
   EXPECT_FALSE(Screen().Wave().IsActive());
   EXPECT_FALSE(Screen().Wave().Picture().IsCreated());
   EXPECT_EQ(Screen().DepthSurface().GetSurface(), nullptr);
+}
+
+TEST_F(ScreenModeTest, BothEditionsRunTheModeCommands) {
+  for (ZelSDK::EditionId e : {ZelSDK::EditionId::Second, ZelSDK::EditionId::First}) {
+    ZelSDK::ScopedEdition edition(e);
+    scene_.m_commandMap.Build();
+    Run("<Blur 2 10 20>");
+    EXPECT_EQ(Screen().GetMode(), 2);
+    EXPECT_EQ(Screen().BlurCentreX(), 10);
+    Run("<Yugami 45 1000 5000 0>");
+    EXPECT_EQ(Screen().GetMode(), 4);
+    Run("<YugamiEnd 0>");
+    Steps(1);
+    EXPECT_EQ(Screen().GetMode(), 0);
+    Run("<WaveBegin 20000>");
+    Run("<WavePos 330 250 5000>");
+    EXPECT_FLOAT_EQ(Screen().Wave().Heights()[12 * 33 + 16], 5);
+    Run("<WaveEnd>");
+    EXPECT_EQ(Screen().GetMode(), 0);
+  }
 }
 
 TEST_F(ScreenModeTest, TheModeCommandsThatLoadRestartTheFrameTimer) {
