@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Auxiliary/ZelEdition.h"
+#include "Auxiliary/ZelFastTrig.h"
 #include "LayerKindTestSupport.h"
 #include "scene/adv/ZelAdvCommandTable.h"
 #include "scene/adv/ZelSceneAdvImpl.h"
@@ -275,6 +276,39 @@ TEST_F(ScreenModeTest, WaveAlphaDropsEndAndTheSavedState) {
   EXPECT_FALSE(Screen().Wave().IsActive());
   EXPECT_FALSE(Screen().Wave().Picture().IsCreated());
   EXPECT_EQ(Screen().DepthSurface().GetSurface(), nullptr);
+}
+
+TEST_F(ScreenModeTest, YugamiVerticesSlideBySineOfTheirPairsPhaseAndZoomAboutTheCentre) {
+  CYugamiMesh mesh;
+  for (float angle : {0.0f, 30 * kRad, 100 * kRad}) {
+    ASSERT_EQ(mesh.Build(640, 480, 10, angle), 0);
+    std::vector<ZelSDK::Vector2> base;
+    std::vector<int> steps;
+    CYugamiMesh::BuildPoints(640, 480, 10, angle, base, steps);
+    ASSERT_EQ(mesh.Vertices().size(), base.size());
+    // Texture coordinates from the undisturbed points over the rounded texture.
+    EXPECT_FLOAT_EQ(mesh.Vertices()[3].u, base[3].x / 1024);
+    EXPECT_FLOAT_EQ(mesh.Vertices()[3].v, base[3].y / 512);
+    const float b = 0.3f, c = 12.0f, zoom = 480.0f / (480.0f - 2 * c), a = 40 * kRad;
+    mesh.Displace(40, b, c, {7, 9});
+    for (size_t i = 0; i < base.size(); i += 7) {
+      const float slide = c * ZelSDK::FastSin(a + float(steps[i]) * b);
+      const float x = base[i].x + slide * std::cos(mesh.Angle()), y = base[i].y + slide * std::sin(mesh.Angle());
+      EXPECT_NEAR(mesh.Vertices()[i].x, 320 + zoom * (x - 320) - 0.5f + 7, 2e-2) << i;
+      EXPECT_NEAR(mesh.Vertices()[i].y, 240 + zoom * (y - 240) - 0.5f + 9, 2e-2) << i;
+    }
+    // Amplitude 0: undisturbed and unzoomed, half a pixel up and left.
+    mesh.Displace(40, b, 0, {0, 0});
+    for (size_t i = 0; i < base.size(); ++i) {
+      ASSERT_NEAR(mesh.Vertices()[i].x, base[i].x - 0.5f, 1e-4);
+      ASSERT_NEAR(mesh.Vertices()[i].y, base[i].y - 0.5f, 1e-4);
+    }
+    // An amplitude of half the height or more would divide by 0 or mirror the picture: it stops at 0.45 of it.
+    mesh.Displace(40, b, 240, {0, 0});
+    for (const auto& v : mesh.Vertices()) ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+    EXPECT_NEAR(mesh.Vertices()[0].y, 240 + 10 * (base[0].y + 216 * ZelSDK::FastSin(a) * std::sin(mesh.Angle()) - 240) - 0.5f,
+                0.5f);
+  }
 }
 
 TEST_F(ScreenModeTest, BothEditionsRunTheModeCommands) {
