@@ -11,6 +11,9 @@
 //                                                         prints how many pixels of the rectangle are
 //                                                         within the tolerance of the colour in every
 //                                                         channel (a caption's colour, a picture's fill)
+//   zelprobe differ <bmp> <bmp2> <x0> <y0> <x1> <y1> <tol>  prints how many pixels of the rectangle differ
+//                                                         between the two pictures by more than tol in a
+//                                                         channel
 // Coordinates are from the top-left corner. Exit code 2 for bad arguments, 1 for an unreadable picture.
 #include <cstdint>
 #include <cstdio>
@@ -67,7 +70,7 @@ bool Lit(const uint8_t* p, int level) { return p[0] >= level || p[1] >= level ||
 int Usage() {
   std::fprintf(stderr,
                "usage: zelprobe pixel <bmp> x y | count|lit <bmp> x0 y0 x1 y1 level | columns <bmp> y0 y1 level | "
-               "near <bmp> x0 y0 x1 y1 rrggbb tolerance\n");
+               "near <bmp> x0 y0 x1 y1 rrggbb tolerance | differ <bmp> <bmp2> x0 y0 x1 y1 tol\n");
   return 2;
 }
 
@@ -122,6 +125,26 @@ int main(int argc, char** argv) {
         }
     if (first < 0) std::printf("- -\n");
     else std::printf("%d %d\n", first, last);
+    return 0;
+  }
+  if (command == "differ" && argc == 9) {
+    Picture other;
+    if (!ReadBmp(argv[3], other)) {
+      std::fprintf(stderr, "zelprobe: cannot read %s\n", argv[3]);
+      return 1;
+    }
+    long n = 0;
+    for (int y = arg(5); y < arg(7); ++y)
+      for (int x = arg(4); x < arg(6); ++x) {
+        if (!picture.Inside(x, y) || !other.Inside(x, y)) continue;
+        const uint8_t *a = picture.At(x, y), *b = other.At(x, y);
+        for (int c = 0; c < 3; ++c)
+          if (std::abs(int(a[c]) - int(b[c])) > arg(8)) {
+            ++n;
+            break;
+          }
+      }
+    std::printf("%ld\n", n);
     return 0;
   }
   return Usage();

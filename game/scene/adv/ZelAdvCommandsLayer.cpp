@@ -259,7 +259,7 @@ bool CAdvCommands::BltMode(CSceneAdvImpl& scene, const CommandArgs& args) {
   const int number = scene.Number(args, 1);
   const int mode = scene.Number(args, 2);
   if (number == -1)
-    scene.m_blurBlendMode = mode;
+    scene.m_screen.SetBlurBlendMode(mode);
   else
     scene.LayerAt(number).Param().SetBlendMode(mode);
   return false;

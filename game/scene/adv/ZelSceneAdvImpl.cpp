@@ -50,7 +50,7 @@ int CSceneAdvImpl::Init(CGameApplication* application, ZelSDK::IScene* owner,
   m_skipMode = in.skipMode;
   m_auto = in.autoMode;
   m_choiceShown = 0;
-  m_blurBlendMode = 0;
+  m_screen.SetBlurBlendMode(0);
   m_endingMode = 0;
   m_app->GetMouse().SetCursorKind(-1);
 
@@ -103,7 +103,7 @@ void CSceneAdvImpl::SetUpWindows() {
   m_textWindow.SetSpeed(data.GetTextSpeed());
   m_textWindow.SetAlpha(data.GetWindowAlpha());
   SetUpMenus();
-  m_screenMode = 0;
+  m_screen.EndScreenMode();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -274,7 +274,8 @@ void CSceneAdvImpl::Draw(ZelSDK::CRenderDevice* device) {
 }
 
 void CSceneAdvImpl::DrawScreen(ZelSDK::CRenderDevice* device, int pass) {
-  if (m_screenMode == 0) DrawLayers(device, pass);
+  if (!device) return;
+  m_screen.Draw(*device, m_mode == kModeSystemMenu || m_mode == kModeBacklog, [&] { DrawLayers(device, pass); });
   if (m_choiceShown) m_selectMenu.Draw(device);
 }
 

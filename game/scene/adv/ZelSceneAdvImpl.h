@@ -17,6 +17,7 @@
 #include "scene/adv/ZelAdvCommandTable.h"
 #include "scene/adv/ZelAdvCommands.h"
 #include "scene/adv/ZelAdvFlagTable.h"
+#include "scene/adv/ZelAdvScreenMode.h"
 #include "scene/adv/ZelLayer.h"
 #include "scene/adv/ZelSceneAdv.h"
 #include "Graphic/ZelTextuerImage.h"
@@ -222,9 +223,8 @@ class CSceneAdvImpl {
   int m_musicRow = -1;
   int m_musicVolume = 100;
 
-  // --- screen modes
-  int m_screenMode = 0;
-  int m_blurBlendMode = 0;
+  // --- screen modes (blur, Yugami, Wave) with the blur's blend mode and centre
+  CAdvScreenMode m_screen;
 
  private:
   // The step of each mode this frame.

@@ -10,8 +10,8 @@ CLayer* CSceneAdvImpl::FindLayer(int number) {
 }
 
 void CSceneAdvImpl::UpdateLayers() {
-  // A layer whose erase has finished goes; the others step in ascending order. Then the camera, then
-  // the text window.
+  // A layer whose erase has finished goes; the others step in ascending order. Then the camera, the
+  // text window and the screen mode.
   for (auto it = m_layers.begin(); it != m_layers.end();) {
     if (it->second.IsEraseFinished()) {
       it = m_layers.erase(it);
@@ -22,6 +22,7 @@ void CSceneAdvImpl::UpdateLayers() {
   }
   m_camera.Update();
   m_textWindow.Update();
+  m_screen.Step();
 }
 
 void CSceneAdvImpl::DrawLayers(ZelSDK::CRenderDevice* device, int pass) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Graphic/Windows/DirectGraphic9/ZelTextuerBufferD3D9.h"
 #include "Graphic/Windows/DirectGraphic9/ZelVideoCardDriverD3D9.h"
 #include "Graphic/ZelBackBuffer.h"
 #include "Graphic/ZelCamera.h"
@@ -23,10 +24,28 @@ namespace zeltest {
 
 using namespace ZelSDK;
 
-// The real driver, with a record of blend factors, screen modes and the vertices of immediate draws.
+// A texture of the driver that refuses to be made as a render target while the flag is set.
+class RefusingTextuer : public CTextuerBufferD3D9 {
+ public:
+  RefusingTextuer(CVideoCardDriverD3D9* driver, const bool& refuse) : CTextuerBufferD3D9(driver), refuse_(refuse) {}
+  int Create(int width, int height, int format, bool renderTarget, int mipLevels) override {
+    if (renderTarget && refuse_) return 1;
+    return CTextuerBufferD3D9::Create(width, height, format, renderTarget, mipLevels);
+  }
+
+ private:
+  const bool& refuse_;
+};
+
+// The real driver, with a record of blend factors, screen modes and the vertices of immediate draws;
+// `refuseRenderTargets` makes every render-target texture fail to be made.
 class RecordingDriver : public CVideoCardDriverD3D9 {
  public:
   using CVideoCardDriverD3D9::CVideoCardDriverD3D9;
+
+  std::shared_ptr<ITextuerBuffer> CreateTextuerBuffer() override {
+    return std::make_shared<RefusingTextuer>(this, refuseRenderTargets);
+  }
 
   struct Draw {
     int type, count, vertexSize;
@@ -85,6 +104,7 @@ class RecordingDriver : public CVideoCardDriverD3D9 {
   int endScenes = 0;
   bool failScreenMode = false;
   bool failVertexBuffers = false;
+  bool refuseRenderTargets = false;
 };
 
 // A texture of the driver held as the drawing calls take textures.

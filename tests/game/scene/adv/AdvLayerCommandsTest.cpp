@@ -98,7 +98,7 @@ TEST_F(AdvLayerCommandsTest, ScrollExStartsFromWhereTheLayerStandsAndScaleTakesT
   Run("<BltMode 1 1>");
   EXPECT_EQ(Layer(1)->Param().blendMode, 1);
   Run("<BltMode -1 1>");
-  EXPECT_EQ(scene_.m_blurBlendMode, 1);
+  EXPECT_EQ(scene_.m_screen.BlurBlendMode(), 1);
   EXPECT_EQ(Layer(-1), nullptr);
 }
 

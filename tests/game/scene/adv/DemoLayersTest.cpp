@@ -42,35 +42,41 @@ TEST(DemoLayers, TheTablesNameFilesThatThePacksHold) {
     std::snprintf(name, sizeof name, preset.nameFormat, f);
     EXPECT_TRUE(Readable(name)) << name;
   }
-  ASSERT_TRUE(Readable("script\\script011.txt"));
-
-  // Every picture that scenario 11 names by number is in the packs: the pictures of "<LoadBG>", "<Load>"
-  // and "<LoadBG2>", the image-list entries of "<SpriteLoad>" and "<SetBGMask>" (but -1), and the rule
-  // pictures of "<Erase>" type 6.
-  std::vector<unsigned char> bytes;
-  ASSERT_EQ(ZelSDK::ReadWholeFile("script\\script011.txt", bytes), 0);
-  std::istringstream script(std::string(bytes.begin(), bytes.end()));
-  int named = 0;
-  for (std::string line; std::getline(script, line);) {
-    if (line.empty() || line[0] != '<' || line.find('>') == std::string::npos) continue;
-    std::istringstream words(line.substr(1, line.find('>') - 1));
-    std::string tag;
-    std::vector<long long> args;
-    words >> tag;
-    for (long long v; words >> v;) args.push_back(v);
-    std::string path;
-    if ((tag == "LoadBG" || tag == "Load" || tag == "LoadBG2") && args.size() >= 2)
-      path = PictureFileName(unsigned(args[1]), images);
-    else if ((tag == "SpriteLoad" || tag == "SetBGMask") && args.size() >= 2 && args[1] != -1)
-      path = images.count(int(args[1])) ? images[int(args[1])] : "(no entry " + std::to_string(args[1]) + ")";
-    else if (tag == "Erase" && args.size() >= 4 && args[1] == 6)
-      path = PictureFileName(unsigned(args[3]), images);
-    else
-      continue;
-    ++named;
-    EXPECT_TRUE(Readable(path)) << line << " names " << path;
+  // Every picture that scenarios 11 and 13 name by number is in the packs: the pictures of "<LoadBG>",
+  // "<Load>" and "<LoadBG2>", the image-list entries of "<SpriteLoad>" and "<SetBGMask>" (but -1), and the
+  // rule pictures of "<Erase>" type 6.
+  const struct {
+    const char* file;
+    int least;  // the pictures the script names now: fewer would mean its lines were not read
+  } scripts[] = {{"script\\script011.txt", 9}, {"script\\script013.txt", 2}};
+  for (const auto& sc : scripts) {
+    SCOPED_TRACE(sc.file);
+    ASSERT_TRUE(Readable(sc.file));
+    std::vector<unsigned char> bytes;
+    ASSERT_EQ(ZelSDK::ReadWholeFile(sc.file, bytes), 0);
+    std::istringstream script(std::string(bytes.begin(), bytes.end()));
+    int named = 0;
+    for (std::string line; std::getline(script, line);) {
+      if (line.empty() || line[0] != '<' || line.find('>') == std::string::npos) continue;
+      std::istringstream words(line.substr(1, line.find('>') - 1));
+      std::string tag;
+      std::vector<long long> args;
+      words >> tag;
+      for (long long v; words >> v;) args.push_back(v);
+      std::string path;
+      if ((tag == "LoadBG" || tag == "Load" || tag == "LoadBG2") && args.size() >= 2)
+        path = PictureFileName(unsigned(args[1]), images);
+      else if ((tag == "SpriteLoad" || tag == "SetBGMask") && args.size() >= 2 && args[1] != -1)
+        path = images.count(int(args[1])) ? images[int(args[1])] : "(no entry " + std::to_string(args[1]) + ")";
+      else if (tag == "Erase" && args.size() >= 4 && args[1] == 6)
+        path = PictureFileName(unsigned(args[3]), images);
+      else
+        continue;
+      ++named;
+      EXPECT_TRUE(Readable(path)) << line << " names " << path;
+    }
+    EXPECT_GE(named, sc.least);
   }
-  EXPECT_GE(named, 9);  // the nine the script names now: fewer would mean its lines were not read
 }
 
 }  // namespace
