@@ -173,6 +173,9 @@ void CGameApplication::Run() {
   //    file they are held back, so that the report does not wipe out the start-up's own failures.
   s_heldLogLines = std::make_unique<std::vector<HeldLogLine>>();
   ZelSDK::SetWarningLogHandler(0, &CGameApplication::LogToSystemInfo);
+  // What writes that a kill interrupted left behind; this copy holds the single-instance lock and has
+  // written nothing yet.
+  ZelSDK::RemoveStaleTemporaries("data");
 
   // 3. The edition's pack archives; a missing one is no error.
   MountPackArchives();
@@ -288,6 +291,7 @@ void CGameApplication::Run() {
     // Scripted input of an end-to-end run (nothing otherwise), posted before the pass takes its messages;
     // the frame clock of a test run moves one frame per pass.
     plat::StepFrameClock();
+    const uint32_t passStart = plat::timeGetTime();
     plat::ReplayFrame(m_window.GetHandle());
     if (!PumpMessages(false)) break;
     // The mouse cursor, then the keyboard.
@@ -305,7 +309,10 @@ void CGameApplication::Run() {
     } else {
       DrawFrame();
     }
-    if (m_pacing) m_frameTimer.Wait();
+    if (m_pacing)
+      m_frameTimer.Wait();
+    else
+      PaceUnblockedPresent(passStart);
   }
 
   // Shutdown: the settings and unlocks, the save index.
@@ -317,6 +324,18 @@ void CGameApplication::Run() {
   m_texturePreloader.Stop();
   m_voicePlayer.FadeOutAll();
   if (ZelSDK::Edition().detachImeAtShutdown) m_imeDriver.Detach();
+}
+
+// Without pacing (full screen, frame skip off) V-Sync holds each pass to the display's frame. Where the
+// display does not honour it (a virtual display, some compositors) the present comes back at once and a
+// pass ends well within the frame period: the frame timer then sleeps as in window mode. A pass that took
+// the period restarts the timer, so that it counts from the display's own pace.
+void CGameApplication::PaceUnblockedPresent(uint32_t passStart) {
+  const uint32_t period = 1000 / m_frameTimer.GetRate();
+  if (plat::timeGetTime() - passStart + 2 < period)
+    m_frameTimer.Wait();
+  else
+    m_frameTimer.Reset();
 }
 
 void CGameApplication::DrawFrame() {

@@ -79,6 +79,7 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   void QuitGame() override { Quit(); }
   void ResetFrameTimer() override { m_frameTimer.Reset(); }
   void StartStoryFromChartEntry(int entry) override { m_storyProgress.StartFromChartEntry(entry); }
+  void StartNewStory() override { m_storyProgress.Reset(); }
   void DecideNextScene(int& next, std::shared_ptr<CSceneInputBase>& input) override;
   int GetStoryPosition() override { return m_storyProgress.GetPosition(); }
 
@@ -131,6 +132,7 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   // The full-screen mode that maximise and F1 switch to, or -1 when there is none.
   int FullScreenTarget() const;
   void DrawFrame();
+  void PaceUnblockedPresent(uint32_t passStart);
   // The mouse's hot spot: the screen viewport's top-left corner in the back buffer.
   void SetMouseHotspot();
 

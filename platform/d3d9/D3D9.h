@@ -167,6 +167,12 @@ bool MapWindowToBackBuffer(HWND window, int* x, int* y);
 using TextureRequestHook = std::function<bool(UINT width, UINT height, D3DFORMAT format, DWORD usage)>;
 void SetTextureRequestHookForTests(TextureRequestHook hook);
 
+// Tests: devices draw through the one general fragment program, which reads every texture stage setting
+// from uniforms, instead of the programs specialised to the stage settings (their pixels must agree).
+void UseGeneralProgramForTests(bool general);
+// Tests: how many GL draw calls the devices have made (gathered draws count once).
+uint64_t GlDrawCountForTests();
+
 // Whether `format` can be a texture (usage 0, managed) or a render-target texture on the stand-in.
 bool IsTextureFormatSupported(D3DFORMAT format, bool renderTarget);
 

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "platform/d3d9/ShaderAsm.h"
 
 namespace plat {
 
@@ -151,13 +154,34 @@ class TextBuffer final : public ID3DXBuffer {
  private:
   std::string text_;
 };
+
+class TokenBuffer final : public ID3DXBuffer {
+ public:
+  explicit TokenBuffer(std::vector<uint32_t> tokens) : tokens_(std::move(tokens)) {}
+  ULONG Release() override {
+    delete this;
+    return 0;
+  }
+  void* GetBufferPointer() override { return tokens_.data(); }
+  DWORD GetBufferSize() override { return DWORD(tokens_.size() * sizeof(uint32_t)); }
+
+ private:
+  std::vector<uint32_t> tokens_;
+};
 }  // namespace
 
-HRESULT D3DXAssembleShader(const char*, UINT, const void*, void*, DWORD, ID3DXBuffer** shader,
+HRESULT D3DXAssembleShader(const char* text, UINT length, const void*, void*, DWORD, ID3DXBuffer** shader,
                            ID3DXBuffer** errors) {
   if (shader) *shader = nullptr;
-  if (errors) *errors = new TextBuffer("vertex shader assembly is not available");
-  return D3DERR_INVALIDCALL;
+  if (errors) *errors = nullptr;
+  std::vector<uint32_t> tokens;
+  std::string error;
+  if (!shader || !d3d9::AssembleVertexShader(text, length, tokens, error)) {
+    if (errors) *errors = new TextBuffer(shader ? error : "no buffer for the shader");
+    return D3DERR_INVALIDCALL;
+  }
+  *shader = new TokenBuffer(std::move(tokens));
+  return D3D_OK;
 }
 
 }  // namespace plat

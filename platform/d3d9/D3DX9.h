@@ -39,8 +39,8 @@ class ID3DXBuffer {
   virtual ~ID3DXBuffer() = default;
 };
 
-// Vertex-shader assembly is not offered by the stand-in (nothing in the game uses it): the call fails with
-// D3DERR_INVALIDCALL and an error buffer that says so.
+// Assembles a version 1.1 vertex shader's text into its tokens; D3DERR_INVALIDCALL and an error buffer
+// naming the line for text that does not assemble.
 HRESULT D3DXAssembleShader(const char* text, UINT length, const void* defines, void* include, DWORD flags,
                            ID3DXBuffer** shader, ID3DXBuffer** errors);
 

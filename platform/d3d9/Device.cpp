@@ -1,4 +1,4 @@
-// The OpenGL 3.3 core device: state shadow, resources, the one shader and the present.
+// The OpenGL 3.3 core device: state shadow, resources, programs by state, gathered draws and the present.
 #include "platform/d3d9/Device.h"
 
 #include <SDL.h>
@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <memory>
@@ -17,6 +18,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/d3d9/DrawBatch.h"
+#include "platform/d3d9/GlStateShadow.h"
+#include "platform/d3d9/ProgramCache.h"
+#include "platform/d3d9/ProgramText.h"
+#include "platform/d3d9/ShaderGlsl.h"
 #include "platform/sysinfo/SystemInfo.h"
 #include "platform/win32/Window.h"
 #include "platform/win32/WindowHandle.h"
@@ -35,6 +41,8 @@ struct GlShared {
   GLuint readFbo = 0;
   bool rgb565 = false;
   std::vector<GLuint> deadTextures, deadRenderbuffers;
+  // Draws the device holds back for gathering; called before the GL side of a surface is read.
+  std::function<void()> flushDraws;
 
   Uint32 windowId = 0;
 
@@ -133,6 +141,8 @@ void ReadColor(GlShared& sh, GLuint tex, UINT w, UINT h, void* out) {
 
 std::mutex g_hookMu;
 TextureRequestHook g_textureHook;
+std::atomic<bool> g_generalProgram{false};
+std::atomic<uint64_t> g_glDraws{0};
 
 bool TextureRequestAllowed(UINT w, UINT h, D3DFORMAT f, DWORD usage) {
   std::lock_guard<std::mutex> lock(g_hookMu);
@@ -221,6 +231,7 @@ class ColorLock {
   HRESULT Lock(GlShared& sh, GLuint tex, const D3DSURFACE_DESC& d, D3DLOCKED_RECT* out) {
     if (!out || locked_) return D3DERR_INVALIDCALL;
     if (!tex || !sh.MakeCurrent()) return D3DERR_INVALIDCALL;
+    if (sh.flushDraws) sh.flushDraws();
     staging_.assign(size_t(d.Width) * d.Height * 4, 0);
     ReadColor(sh, tex, d.Width, d.Height, staging_.data());
     out->pBits = staging_.data();
@@ -385,6 +396,8 @@ class Texture9 final : public IDirect3DTexture9 {
   std::vector<uint8_t>* Cpu(UINT level) { return level < cpu_.size() ? &cpu_[level] : nullptr; }
   int BytesPerPixel() const { return gl_.bytes; }
   void MarkDirty() { dirty_.store(true); }
+  // Whether the CPU copy changed since the GL texture was filled (the next Gl() uploads it).
+  bool Dirty() const { return !renderTarget_ && dirty_.load(); }
   ColorLock& RtLock() { return rtLock_; }
   GlShared& Sh() { return *sh_; }
   D3DFORMAT Format() const { return levels_[0]->Desc().Format; }
@@ -436,6 +449,10 @@ HRESULT LevelSurface::LockRect(D3DLOCKED_RECT* out, const RECT* rect, DWORD) {
     if (level_ != 0) return D3DERR_INVALIDCALL;
     return owner_->RtLock().Lock(owner_->Sh(), owner_->Gl(), desc_, out);
   }
+  // Draws held back that read this picture are drawn before it changes (on the device's thread; a
+  // picture changed elsewhere is uploaded with the next draw that the device makes after it).
+  GlShared& sh = owner_->Sh();
+  if (level_ == 0 && sh.OnOwner() && sh.flushDraws) sh.flushDraws();
   std::vector<uint8_t>* cpu = owner_->Cpu(level_);
   out->pBits = cpu->data();
   out->Pitch = INT(desc_.Width * owner_->BytesPerPixel());
@@ -495,171 +512,39 @@ class Declaration9 final : public IDirect3DVertexDeclaration9 {
   std::atomic<ULONG> refs_{1};
 };
 
-// ---------------------------------------------------------------------------------------------------------
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec4 aPos;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec2 aUV0;
-layout(location = 3) in vec2 aUV1;
-layout(location = 4) in vec3 aNormal;
-uniform int uPre;
-// Fixed-function lighting (view space), used while lighting is on for transformed vertices.
-uniform int uLighting;
-uniform int uHasColor;
-uniform mat4 uWorldView;
-uniform vec4 uMaterial[3];     // diffuse, ambient, emissive (r, g, b, a)
-uniform ivec3 uMaterialSource;  // per colour: 0 material, 1 vertex diffuse, 2 vertex specular (none: material)
-uniform vec3 uGlobalAmbient;
-uniform int uLightCount;
-uniform vec4 uLightDiffuse[8];
-uniform vec4 uLightAmbient[8];
-uniform vec4 uLightPosition[8];   // xyz, w = type (1 point, 2 spot, 3 directional)
-uniform vec4 uLightDirection[8];  // xyz (towards where the light shines), w = range
-uniform vec4 uLightAttenuation[8];  // a0, a1, a2, falloff
-uniform vec2 uLightCone[8];       // cos(theta / 2), cos(phi / 2)
-uniform mat4 uWVP;
-uniform vec4 uVp;
-out vec4 vColor;
-out vec2 vUV0;
-out vec2 vUV1;
-void main() {
-  vec4 c;
-  if (uPre != 0) {
-    float w = aPos.w != 0.0 ? 1.0 / aPos.w : 1.0;
-    c = vec4((2.0 * (aPos.x - uVp.x) / uVp.z - 1.0) * w, (1.0 - 2.0 * (aPos.y - uVp.y) / uVp.w) * w,
-             aPos.z * w, w);
-  } else {
-    c = uWVP * vec4(aPos.xyz, 1.0);
-  }
-  // Direct3D pixel centres sit on integer coordinates, rows are stored top-down, depth runs 0..w.
-  c.x = c.x + c.w / uVp.z;
-  c.y = -c.y + c.w / uVp.w;
-  c.z = 2.0 * c.z - c.w;
-  gl_Position = c;
-  vColor = aColor;
-  if (uPre == 0 && uLighting != 0) {
-    vec4 m[3];
-    for (int i = 0; i < 3; ++i) m[i] = (uMaterialSource[i] == 1 && uHasColor != 0) ? aColor : uMaterial[i];
-    vec3 p = (uWorldView * vec4(aPos.xyz, 1.0)).xyz;
-    vec3 n = mat3(uWorldView) * aNormal;
-    vec3 ambient = uGlobalAmbient;
-    vec3 diffuse = vec3(0.0);
-    for (int i = 0; i < uLightCount; ++i) {
-      vec3 l;
-      float k = 1.0;
-      if (uLightPosition[i].w == 3.0) {
-        l = -normalize(uLightDirection[i].xyz);
-      } else {
-        vec3 d = uLightPosition[i].xyz - p;
-        float dist = length(d);
-        if (dist > uLightDirection[i].w) continue;
-        l = dist > 0.0 ? d / dist : vec3(0.0, 0.0, -1.0);
-        vec3 att = uLightAttenuation[i].xyz;
-        float q = att.x + att.y * dist + att.z * dist * dist;
-        k = q > 0.0 ? 1.0 / q : 1.0;
-        if (uLightPosition[i].w == 2.0) {
-          float rho = dot(-l, normalize(uLightDirection[i].xyz));
-          if (rho <= uLightCone[i].y) k = 0.0;
-          else if (rho < uLightCone[i].x)
-            k *= pow((rho - uLightCone[i].y) / max(uLightCone[i].x - uLightCone[i].y, 1e-6), uLightAttenuation[i].w);
-        }
-      }
-      ambient += uLightAmbient[i].rgb * k;
-      diffuse += uLightDiffuse[i].rgb * max(dot(n, l), 0.0) * k;
+// A vertex shader of the application: its translated program is registered with the device's program
+// cache under the shader's number; releasing the last reference queues the number for the device to forget.
+struct ReleasedVertexShaders {
+  std::mutex lock;
+  std::vector<uint32_t> numbers;
+};
+
+class VertexShader9 final : public IDirect3DVertexShader9 {
+ public:
+  VertexShader9(uint32_t number, std::shared_ptr<ReleasedVertexShaders> released)
+      : number_(number), released_(std::move(released)) {}
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) {
+      std::lock_guard<std::mutex> guard(released_->lock);
+      released_->numbers.push_back(number_);
+      delete this;
     }
-    vColor = vec4(clamp(m[2].rgb + m[1].rgb * ambient + m[0].rgb * diffuse, 0.0, 1.0), m[0].a);
+    return left;
   }
-  vUV0 = aUV0;
-  vUV1 = aUV1;
-}
-)";
+  uint32_t Number() const { return number_; }
 
-const char* kFragmentShader = R"(#version 330 core
-in vec4 vColor;
-in vec2 vUV0;
-in vec2 vUV1;
-uniform sampler2D uTex0;
-uniform sampler2D uTex1;
-uniform sampler2D uTex2;
-uniform sampler2D uTex3;
-uniform ivec4 uHasTex;
-uniform ivec4 uColorOp;
-uniform ivec4 uColorArg1;
-uniform ivec4 uColorArg2;
-uniform ivec4 uAlphaOp;
-uniform ivec4 uAlphaArg1;
-uniform ivec4 uAlphaArg2;
-uniform ivec4 uCoordIndex;
-uniform int uAlphaFunc;
-uniform int uAlphaRef;
-out vec4 oColor;
+ private:
+  ~VertexShader9() override = default;
+  std::atomic<ULONG> refs_{1};
+  uint32_t number_;
+  std::shared_ptr<ReleasedVertexShaders> released_;
+};
 
-vec4 op(int o, vec4 a, vec4 b) {
-  if (o == 2) return a;
-  if (o == 3) return b;
-  if (o == 4) return a * b;
-  if (o == 5) return 2.0 * a * b;
-  if (o == 6) return 4.0 * a * b;
-  if (o == 7) return a + b;
-  if (o == 8) return a + b - 0.5;
-  if (o == 9) return 2.0 * (a + b - 0.5);
-  if (o == 10) return a - b;
-  if (o == 11) return a + b - a * b;
-  if (o == 24) return vec4(4.0 * dot(a.rgb - 0.5, b.rgb - 0.5));
-  return a;
-}
-vec4 arg(int a, vec4 cur, vec4 t) {
-  if (a == 0) return vColor;
-  if (a == 2) return t;
-  return cur;
-}
-vec2 uvOf(int s) { return uCoordIndex[s] == 1 ? vUV1 : vUV0; }
-bool stage(int s, vec4 t, inout vec4 cur) {
-  if (uColorOp[s] == 1) return false;
-  vec4 c = clamp(op(uColorOp[s], arg(uColorArg1[s], cur, t), arg(uColorArg2[s], cur, t)), 0.0, 1.0);
-  float a;
-  if (uColorOp[s] == 24) a = c.a;
-  else if (uAlphaOp[s] == 1) a = cur.a;
-  else a = clamp(op(uAlphaOp[s], arg(uAlphaArg1[s], cur, t), arg(uAlphaArg2[s], cur, t)).a, 0.0, 1.0);
-  cur = vec4(c.rgb, a);
-  return true;
-}
-void main() {
-  vec4 t0 = uHasTex[0] != 0 ? texture(uTex0, uvOf(0)) : vec4(1.0);
-  vec4 t1 = uHasTex[1] != 0 ? texture(uTex1, uvOf(1)) : vec4(1.0);
-  vec4 t2 = uHasTex[2] != 0 ? texture(uTex2, uvOf(2)) : vec4(1.0);
-  vec4 t3 = uHasTex[3] != 0 ? texture(uTex3, uvOf(3)) : vec4(1.0);
-  vec4 cur = vColor;
-  if (stage(0, t0, cur) && stage(1, t1, cur) && stage(2, t2, cur)) stage(3, t3, cur);
-  if (uAlphaFunc != 8) {
-    int a = int(cur.a * 255.0 + 0.5);
-    bool pass = uAlphaFunc == 2 ? a < uAlphaRef : uAlphaFunc == 3 ? a == uAlphaRef
-              : uAlphaFunc == 4 ? a <= uAlphaRef : uAlphaFunc == 5 ? a > uAlphaRef
-              : uAlphaFunc == 6 ? a != uAlphaRef : uAlphaFunc == 7 ? a >= uAlphaRef : false;
-    if (!pass) discard;
-  }
-  oColor = cur;
-}
-)";
-
-GLuint Compile(GLenum kind, const char* src) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &src, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048];
-    glGetShaderInfoLog(s, sizeof(log), nullptr, log);
-    std::fprintf(stderr, "d3d9: shader compile failed: %s\n", log);
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
-
+// ---------------------------------------------------------------------------------------------------------
 constexpr int kStages = 8;  // texture stages kept as states
-constexpr int kGlStages = 4;  // stages the shader runs
+constexpr int kGlStages = kProgramStages;  // stages the programs run
 
 GLenum GlCompare(DWORD f) {
   static const GLenum t[] = {GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL, GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
@@ -788,13 +673,14 @@ class Device9 final : public IDirect3DDevice9 {
 
   HRESULT Present(const RECT*, const RECT*, HWND, const void*) override {
     if (!sh_->MakeCurrent() || !backBuffer_) return D3DERR_INVALIDCALL;
+    Flush();
     ClearGlErrors();
     DrainDeleted();
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(sh_->window, &dw, &dh);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl_.Scissor(false);
+    gl_.ColorMask(true);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     UINT bw = backBuffer_->Desc().Width, bh = backBuffer_->Desc().Height;
@@ -872,10 +758,20 @@ class Device9 final : public IDirect3DDevice9 {
     *out = new DepthSurface(sh_, w, h, fmt);
     return D3D_OK;
   }
-  // Vertex shaders are not run by the stand-in.
-  HRESULT CreateVertexShader(const DWORD*, IDirect3DVertexShader9** out) override {
-    if (out) *out = nullptr;
-    return D3DERR_INVALIDCALL;
+  // Version 1.1 vertex shaders run as GLSL programs translated from their tokens.
+  HRESULT CreateVertexShader(const DWORD* tokens, IDirect3DVertexShader9** out) override {
+    if (!out) return D3DERR_INVALIDCALL;
+    *out = nullptr;
+    TranslatedVertexShader program;
+    std::string error;
+    if (!tokens || !TranslateVertexShader(reinterpret_cast<const uint32_t*>(tokens), 1 << 16, program, error)) {
+      std::fprintf(stderr, "d3d9: vertex shader refused: %s\n", error.c_str());
+      return D3DERR_INVALIDCALL;
+    }
+    const uint32_t number = ++lastShaderNumber_;
+    programs_.RegisterUserVertexProgram(number, std::move(program.glsl));
+    *out = new VertexShader9(number, releasedShaders_);
+    return D3D_OK;
   }
   HRESULT CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements, IDirect3DVertexDeclaration9** out) override {
     if (!out || !elements) return D3DERR_INVALIDCALL;
@@ -886,6 +782,7 @@ class Device9 final : public IDirect3DDevice9 {
   HRESULT StretchRect(IDirect3DSurface9* src, const RECT* sr, IDirect3DSurface9* dst, const RECT* dr,
                       DWORD filter) override {
     if (!src || !dst || !sh_->MakeCurrent()) return D3DERR_INVALIDCALL;
+    Flush();
     SurfaceBase* s = AsSurface(src);
     SurfaceBase* d = AsSurface(dst);
     GLuint st = s->ColorTexture(), dt = d->ColorTexture();
@@ -901,8 +798,8 @@ class Device9 final : public IDirect3DDevice9 {
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, st, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, blitFbo_);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, dt, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl_.Scissor(false);
+    gl_.ColorMask(true);
     glBlitFramebuffer(a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom, GL_COLOR_BUFFER_BIT,
                       filter == D3DTEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
@@ -916,10 +813,12 @@ class Device9 final : public IDirect3DDevice9 {
     if (index != 0 || !surface) return D3DERR_INVALIDCALL;
     SurfaceBase* s = AsSurface(surface);
     if (s->IsDepth() || !(s->Desc().Usage & D3DUSAGE_RENDERTARGET)) return D3DERR_INVALIDCALL;
+    Flush();
     Hold(rt_, s);
     // A new render target resets the viewport to the whole target.
     D3DVIEWPORT9 vp{0, 0, s->Desc().Width, s->Desc().Height, 0.0f, 1.0f};
     vp_ = vp;
+    ++viewportVersion_;
     targetsDirty_ = true;
     glStateDirty_ = true;
     return D3D_OK;
@@ -933,6 +832,8 @@ class Device9 final : public IDirect3DDevice9 {
   HRESULT SetDepthStencilSurface(IDirect3DSurface9* surface) override {
     SurfaceBase* s = surface ? AsSurface(surface) : nullptr;
     if (s && !s->IsDepth()) return D3DERR_INVALIDCALL;
+    if (s == ds_) return D3D_OK;
+    Flush();
     Hold(ds_, s);
     targetsDirty_ = true;
     glStateDirty_ = true;
@@ -949,7 +850,10 @@ class Device9 final : public IDirect3DDevice9 {
   HRESULT BeginScene() override {
     if (inScene_) return D3DERR_INVALIDCALL;
     inScene_ = true;
-    if (sh_->MakeCurrent()) DrainDeleted();
+    if (sh_->MakeCurrent()) {
+      Flush();
+      DrainDeleted();
+    }
     return D3D_OK;
   }
   HRESULT EndScene() override {
@@ -960,6 +864,7 @@ class Device9 final : public IDirect3DDevice9 {
 
   HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z, DWORD) override {
     if (!sh_->MakeCurrent() || !rt_) return D3DERR_INVALIDCALL;
+    Flush();
     if (!BindTargets()) return D3DERR_INVALIDCALL;
     if ((flags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) && !ds_) return D3DERR_INVALIDCALL;
     if ((flags & D3DCLEAR_STENCIL) && ds_->Desc().Format != D3DFMT_D24S8) return D3DERR_INVALIDCALL;
@@ -967,20 +872,20 @@ class Device9 final : public IDirect3DDevice9 {
     if (flags & D3DCLEAR_TARGET) {
       mask |= GL_COLOR_BUFFER_BIT;
       bool noAlpha = rt_->Desc().Format == D3DFMT_X8R8G8B8;
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      gl_.ColorMask(true);
       glClearColor(float((color >> 16) & 0xFF) / 255.0f, float((color >> 8) & 0xFF) / 255.0f,
                    float(color & 0xFF) / 255.0f, noAlpha ? 1.0f : float(color >> 24) / 255.0f);
     }
     if ((flags & D3DCLEAR_ZBUFFER) && depthAttached_) {
       mask |= GL_DEPTH_BUFFER_BIT;
-      glDepthMask(GL_TRUE);  // a clear writes depth whatever the Z-write state
+      gl_.DepthMask(true);  // a clear writes depth whatever the Z-write state
       glClearDepth(std::clamp(z, 0.0f, 1.0f));
     }
     if ((flags & D3DCLEAR_STENCIL) && depthAttached_) {
       mask |= GL_STENCIL_BUFFER_BIT;
       glStencilMask(0xFF);
     }
-    glEnable(GL_SCISSOR_TEST);
+    gl_.Scissor(true);
     // Clears are clipped to the viewport, then to each rectangle.
     int vx0 = int(vp_.X), vy0 = int(vp_.Y), vx1 = int(vp_.X + vp_.Width), vy1 = int(vp_.Y + vp_.Height);
     auto clearRect = [&](int x0, int y0, int x1, int y1) {
@@ -998,7 +903,7 @@ class Device9 final : public IDirect3DDevice9 {
       else
         for (DWORD i = 0; i < count; ++i) clearRect(rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2);
     }
-    glDisable(GL_SCISSOR_TEST);
+    gl_.Scissor(false);
     glStateDirty_ = true;
     return D3D_OK;
   }
@@ -1007,9 +912,10 @@ class Device9 final : public IDirect3DDevice9 {
     D3DMATRIX* slot = Matrix(state);
     if (!slot || !m) return D3DERR_INVALIDCALL;
     if (std::memcmp(slot, m, sizeof(D3DMATRIX)) != 0) {
+      Flush();
       *slot = *m;
-      wvpDirty_ = true;
-      lightsDirty_ |= state == D3DTS_VIEW;
+      ++transformVersion_;
+      if (state == D3DTS_VIEW) ++lightsVersion_;  // lights are uploaded in view space
     }
     return D3D_OK;
   }
@@ -1022,9 +928,10 @@ class Device9 final : public IDirect3DDevice9 {
   HRESULT MultiplyTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* m) override {
     D3DMATRIX* slot = Matrix(state);
     if (!slot || !m) return D3DERR_INVALIDCALL;
+    Flush();
     *slot = Mul(*m, *slot);
-    wvpDirty_ = true;
-    lightsDirty_ |= state == D3DTS_VIEW;
+    ++transformVersion_;
+    if (state == D3DTS_VIEW) ++lightsVersion_;
     return D3D_OK;
   }
   HRESULT SetViewport(const D3DVIEWPORT9* vp) override {
@@ -1032,7 +939,9 @@ class Device9 final : public IDirect3DDevice9 {
     if (rt_ && (uint64_t(vp->X) + vp->Width > rt_->Desc().Width || uint64_t(vp->Y) + vp->Height > rt_->Desc().Height))
       return D3DERR_INVALIDCALL;
     if (std::memcmp(&vp_, vp, sizeof(*vp)) != 0) {
+      Flush();
       vp_ = *vp;
+      ++viewportVersion_;
       glStateDirty_ = true;
     }
     return D3D_OK;
@@ -1044,8 +953,10 @@ class Device9 final : public IDirect3DDevice9 {
   }
   HRESULT SetMaterial(const D3DMATERIAL9* m) override {
     if (!m) return D3DERR_INVALIDCALL;
+    if (std::memcmp(&material_, m, sizeof(*m)) == 0) return D3D_OK;
+    Flush();
     material_ = *m;
-    lightsDirty_ = true;
+    ++lightsVersion_;
     return D3D_OK;
   }
   HRESULT GetMaterial(D3DMATERIAL9* m) override {
@@ -1055,8 +966,11 @@ class Device9 final : public IDirect3DDevice9 {
   }
   HRESULT SetLight(DWORD index, const D3DLIGHT9* light) override {
     if (!light || light->Type < D3DLIGHT_POINT || light->Type > D3DLIGHT_DIRECTIONAL) return D3DERR_INVALIDCALL;
+    auto it = lights_.find(index);
+    if (it != lights_.end() && std::memcmp(&it->second, light, sizeof(*light)) == 0) return D3D_OK;
+    Flush();
     lights_[index] = *light;
-    lightsDirty_ = true;
+    ++lightsVersion_;
     return D3D_OK;
   }
   HRESULT GetLight(DWORD index, D3DLIGHT9* light) override {
@@ -1066,6 +980,9 @@ class Device9 final : public IDirect3DDevice9 {
     return D3D_OK;
   }
   HRESULT LightEnable(DWORD index, BOOL enable) override {
+    auto on = lightOn_.find(index);
+    if (on != lightOn_.end() && on->second == (enable != 0)) return D3D_OK;
+    Flush();
     if (lights_.find(index) == lights_.end()) {
       // Enabling a light that was never set gives it Direct3D's default light.
       D3DLIGHT9 l{};
@@ -1075,16 +992,18 @@ class Device9 final : public IDirect3DDevice9 {
       lights_[index] = l;
     }
     lightOn_[index] = enable != 0;
-    lightsDirty_ = true;
+    ++lightsVersion_;
     return D3D_OK;
   }
 
   HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override {
     if (state >= rs_.size()) return D3DERR_INVALIDCALL;
     if (rs_[state] != value) {
+      Flush();
       rs_[state] = value;
       glStateDirty_ = true;
-      lightsDirty_ = true;
+      if (state == D3DRS_ALPHAREF) ++alphaRefVersion_;
+      if (state == D3DRS_AMBIENT) ++lightsVersion_;
     }
     return D3D_OK;
   }
@@ -1097,6 +1016,7 @@ class Device9 final : public IDirect3DDevice9 {
     if (stage >= kStages) return D3DERR_INVALIDCALL;
     Texture9* t = static_cast<Texture9*>(texture);
     if (tex_[stage] != t) {
+      if (stage < kGlStages) Flush();
       if (t) t->AddRef();
       if (tex_[stage]) tex_[stage]->Release();
       tex_[stage] = t;
@@ -1106,8 +1026,8 @@ class Device9 final : public IDirect3DDevice9 {
   HRESULT SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) override {
     if (stage >= kStages || type >= tss_[0].size()) return D3DERR_INVALIDCALL;
     if (tss_[stage][type] != value) {
+      if (stage < kGlStages) Flush();
       tss_[stage][type] = value;
-      glStateDirty_ = true;
     }
     return D3D_OK;
   }
@@ -1119,6 +1039,7 @@ class Device9 final : public IDirect3DDevice9 {
   HRESULT SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value) override {
     if (sampler >= kStages || type >= ss_[0].size()) return D3DERR_INVALIDCALL;
     if (ss_[sampler][type] != value) {
+      if (sampler < kGlStages) Flush();
       ss_[sampler][type] = value;
       samplersDirty_ = true;
     }
@@ -1134,10 +1055,21 @@ class Device9 final : public IDirect3DDevice9 {
     fvf_ = fvf;
     return D3D_OK;
   }
-  HRESULT SetVertexShader(IDirect3DVertexShader9* shader) override { return shader ? D3DERR_INVALIDCALL : D3D_OK; }
+  HRESULT SetVertexShader(IDirect3DVertexShader9* shader) override {
+    const uint32_t number = shader ? static_cast<VertexShader9*>(shader)->Number() : 0;
+    if (number != userVertexProgram_) Flush();
+    userVertexProgram_ = number;
+    return D3D_OK;
+  }
   HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9*) override { return D3D_OK; }
-  HRESULT SetVertexShaderConstantF(UINT, const float* data, UINT) override {
-    return data ? D3D_OK : D3DERR_INVALIDCALL;
+  // Constant registers of vertex programs, kept for the program that replaces the fixed-function stage.
+  HRESULT SetVertexShaderConstantF(UINT start, const float* data, UINT count) override {
+    if (!data || start > kVertexConstants || count > kVertexConstants - start) return D3DERR_INVALIDCALL;
+    if (std::memcmp(&vertexConstants_[size_t(start) * 4], data, size_t(count) * 16) == 0) return D3D_OK;
+    Flush();
+    std::memcpy(&vertexConstants_[size_t(start) * 4], data, size_t(count) * 16);
+    ++constantsVersion_;
+    return D3D_OK;
   }
   HRESULT SetStreamSource(UINT stream, IDirect3DVertexBuffer9* vb, UINT offset, UINT stride) override {
     if (stream != 0) return D3DERR_INVALIDCALL;
@@ -1204,9 +1136,11 @@ class Device9 final : public IDirect3DDevice9 {
     if (backBuffer_) backBuffer_->Release();
     if (autoDepth_) autoDepth_->Release();
     if (sh_) {
+      sh_->flushDraws = nullptr;
+      batch_.Clear();
       if (sh_->MakeCurrent()) {
         sh_->Drain();
-        glDeleteProgram(program_);
+        programs_.Clear();
         glDeleteVertexArrays(1, &vao_);
         GLuint bufs[2] = {vbo_, ibo_};
         glDeleteBuffers(2, bufs);
@@ -1267,41 +1201,8 @@ class Device9 final : public IDirect3DDevice9 {
   }
 
   bool BuildGl() {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) return false;
-    glUseProgram(program_);
-    for (int i = 0; i < kGlStages; ++i) {
-      char name[16];
-      std::snprintf(name, sizeof(name), "uTex%d", i);
-      glUniform1i(glGetUniformLocation(program_, name), i);
-    }
-    uPre_ = glGetUniformLocation(program_, "uPre");
-    uWVP_ = glGetUniformLocation(program_, "uWVP");
-    uVp_ = glGetUniformLocation(program_, "uVp");
-    uHasTex_ = glGetUniformLocation(program_, "uHasTex");
-    uColorOp_ = glGetUniformLocation(program_, "uColorOp");
-    uColorArg1_ = glGetUniformLocation(program_, "uColorArg1");
-    uColorArg2_ = glGetUniformLocation(program_, "uColorArg2");
-    uAlphaOp_ = glGetUniformLocation(program_, "uAlphaOp");
-    uAlphaArg1_ = glGetUniformLocation(program_, "uAlphaArg1");
-    uAlphaArg2_ = glGetUniformLocation(program_, "uAlphaArg2");
-    uCoordIndex_ = glGetUniformLocation(program_, "uCoordIndex");
-    uAlphaFunc_ = glGetUniformLocation(program_, "uAlphaFunc");
-    uAlphaRef_ = glGetUniformLocation(program_, "uAlphaRef");
-    for (const char* name : {"uLighting", "uHasColor", "uWorldView", "uMaterial", "uMaterialSource",
-                             "uGlobalAmbient", "uLightCount", "uLightDiffuse", "uLightAmbient", "uLightPosition",
-                             "uLightDirection", "uLightAttenuation", "uLightCone"})
-      lightUniforms_[name] = glGetUniformLocation(program_, name);
+    // Surfaces about to be read draw what the device still holds back first.
+    sh_->flushDraws = [this] { Flush(); };
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -1312,6 +1213,8 @@ class Device9 final : public IDirect3DDevice9 {
     glGenSamplers(kGlStages, samplers_.data());
     for (int i = 0; i < kGlStages; ++i) glBindSampler(GLuint(i), samplers_[i]);
     glFrontFace(GL_CCW);
+    gl_.Invalidate();
+    for (auto& stage : samplerSet_) stage.fill(-1);
     return glGetError() == GL_NO_ERROR;
   }
 
@@ -1356,7 +1259,13 @@ class Device9 final : public IDirect3DDevice9 {
     if (indices_) indices_->Release();
     indices_ = nullptr;
     inScene_ = false;
-    glStateDirty_ = samplersDirty_ = wvpDirty_ = targetsDirty_ = lightsDirty_ = true;
+    glStateDirty_ = samplersDirty_ = targetsDirty_ = true;
+    ++transformVersion_;
+    ++viewportVersion_;
+    ++lightsVersion_;
+    ++alphaRefVersion_;
+    vertexConstants_.fill(0);
+    ++constantsVersion_;
   }
 
   HRESULT ApplyPresentParameters(D3DPRESENT_PARAMETERS* pp) {
@@ -1367,6 +1276,7 @@ class Device9 final : public IDirect3DDevice9 {
     pp->BackBufferHeight = h;
     pp->BackBufferCount = std::max(1u, pp->BackBufferCount);
     pp_ = *pp;
+    Flush();
     ClearGlErrors();
     DrainDeleted();
     if (backBuffer_) backBuffer_->Release();
@@ -1384,9 +1294,9 @@ class Device9 final : public IDirect3DDevice9 {
     SDL_GL_SetSwapInterval(pp->PresentationInterval == D3DPRESENT_INTERVAL_IMMEDIATE ? 0 : 1);
     // Start from a black, opaque back buffer and a far depth.
     if (BindTargets()) {
-      glDisable(GL_SCISSOR_TEST);
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-      glDepthMask(GL_TRUE);
+      gl_.Scissor(false);
+      gl_.ColorMask(true);
+      gl_.DepthMask(true);
       glClearColor(0, 0, 0, 1);
       glClearDepth(1.0);
       glClear(GL_COLOR_BUFFER_BIT | (depthAttached_ ? GL_DEPTH_BUFFER_BIT : 0));
@@ -1417,70 +1327,198 @@ class Device9 final : public IDirect3DDevice9 {
   }
 
   void ApplyState() {
-    glViewport(GLint(vp_.X), GLint(vp_.Y), GLsizei(vp_.Width), GLsizei(vp_.Height));
-    glDepthRange(vp_.MinZ, vp_.MaxZ);
-    if (rs_[D3DRS_ALPHABLENDENABLE]) {
-      glEnable(GL_BLEND);
-      glBlendFunc(GlBlend(rs_[D3DRS_SRCBLEND]), GlBlend(rs_[D3DRS_DESTBLEND]));
-    } else {
-      glDisable(GL_BLEND);
-    }
-    if (rs_[D3DRS_ZENABLE] && depthAttached_) {
-      glEnable(GL_DEPTH_TEST);
-      glDepthFunc(GlCompare(rs_[D3DRS_ZFUNC]));
-    } else {
-      glDisable(GL_DEPTH_TEST);
-    }
-    glDepthMask(rs_[D3DRS_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
+    gl_.Viewport(GLint(vp_.X), GLint(vp_.Y), GLsizei(vp_.Width), GLsizei(vp_.Height));
+    gl_.DepthRange(vp_.MinZ, vp_.MaxZ);
+    gl_.Blend(rs_[D3DRS_ALPHABLENDENABLE] != 0, GlBlend(rs_[D3DRS_SRCBLEND]), GlBlend(rs_[D3DRS_DESTBLEND]));
+    gl_.DepthTest(rs_[D3DRS_ZENABLE] && depthAttached_, GlCompare(rs_[D3DRS_ZFUNC]));
+    gl_.DepthMask(rs_[D3DRS_ZWRITEENABLE] != 0);
     switch (rs_[D3DRS_CULLMODE]) {
-      case D3DCULL_CW: glEnable(GL_CULL_FACE); glCullFace(GL_FRONT); break;
-      case D3DCULL_CCW: glEnable(GL_CULL_FACE); glCullFace(GL_BACK); break;
-      default: glDisable(GL_CULL_FACE); break;
+      case D3DCULL_CW: gl_.Cull(GL_FRONT); break;
+      case D3DCULL_CCW: gl_.Cull(GL_BACK); break;
+      default: gl_.Cull(0); break;
     }
     DWORD fill = rs_[D3DRS_FILLMODE];
-    glPolygonMode(GL_FRONT_AND_BACK, fill == D3DFILL_POINT ? GL_POINT : fill == D3DFILL_WIREFRAME ? GL_LINE : GL_FILL);
-    bool noAlpha = rt_->Desc().Format == D3DFMT_X8R8G8B8;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, noAlpha ? GL_FALSE : GL_TRUE);
-    GLint op[kGlStages], a1[kGlStages], a2[kGlStages], aop[kGlStages], aa1[kGlStages], aa2[kGlStages], ci[kGlStages];
-    for (int s = 0; s < kGlStages; ++s) {
-      op[s] = GLint(tss_[s][D3DTSS_COLOROP]);
-      a1[s] = GLint(tss_[s][D3DTSS_COLORARG1] & 0xF);
-      a2[s] = GLint(tss_[s][D3DTSS_COLORARG2] & 0xF);
-      aop[s] = GLint(tss_[s][D3DTSS_ALPHAOP]);
-      aa1[s] = GLint(tss_[s][D3DTSS_ALPHAARG1] & 0xF);
-      aa2[s] = GLint(tss_[s][D3DTSS_ALPHAARG2] & 0xF);
-      ci[s] = GLint(tss_[s][D3DTSS_TEXCOORDINDEX] & 0xFFFF);
-    }
-    glUniform4iv(uColorOp_, 1, op);
-    glUniform4iv(uColorArg1_, 1, a1);
-    glUniform4iv(uColorArg2_, 1, a2);
-    glUniform4iv(uAlphaOp_, 1, aop);
-    glUniform4iv(uAlphaArg1_, 1, aa1);
-    glUniform4iv(uAlphaArg2_, 1, aa2);
-    glUniform4iv(uCoordIndex_, 1, ci);
-    glUniform1i(uAlphaFunc_, rs_[D3DRS_ALPHATESTENABLE] ? GLint(rs_[D3DRS_ALPHAFUNC]) : 8);
-    glUniform1i(uAlphaRef_, GLint(rs_[D3DRS_ALPHAREF] & 0xFF));
-    glUniform4f(uVp_, float(vp_.X), float(vp_.Y), float(vp_.Width), float(vp_.Height));
+    gl_.PolygonMode(fill == D3DFILL_POINT ? GL_POINT : fill == D3DFILL_WIREFRAME ? GL_LINE : GL_FILL);
+    gl_.ColorMask(rt_->Desc().Format != D3DFMT_X8R8G8B8);
   }
 
+  // Sampler parameters of the stages whose settings changed since they were last given to GL.
   void ApplySamplers() {
+    auto filter = [](DWORD f) { return GLint(f == D3DTEXF_POINT ? GL_NEAREST : GL_LINEAR); };
+    auto wrap = [](DWORD a) {
+      return GLint(a == D3DTADDRESS_CLAMP ? GL_CLAMP_TO_EDGE : a == D3DTADDRESS_MIRROR ? GL_MIRRORED_REPEAT : GL_REPEAT);
+    };
+    static const GLenum names[4] = {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER, GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T};
     for (int s = 0; s < kGlStages; ++s) {
-      auto filter = [](DWORD f) { return f == D3DTEXF_POINT ? GL_NEAREST : GL_LINEAR; };
-      auto wrap = [](DWORD a) {
-        return a == D3DTADDRESS_CLAMP ? GL_CLAMP_TO_EDGE : a == D3DTADDRESS_MIRROR ? GL_MIRRORED_REPEAT : GL_REPEAT;
-      };
-      glSamplerParameteri(samplers_[s], GL_TEXTURE_MIN_FILTER, filter(ss_[s][D3DSAMP_MINFILTER]));
-      glSamplerParameteri(samplers_[s], GL_TEXTURE_MAG_FILTER, filter(ss_[s][D3DSAMP_MAGFILTER]));
-      glSamplerParameteri(samplers_[s], GL_TEXTURE_WRAP_S, wrap(ss_[s][D3DSAMP_ADDRESSU]));
-      glSamplerParameteri(samplers_[s], GL_TEXTURE_WRAP_T, wrap(ss_[s][D3DSAMP_ADDRESSV]));
+      const GLint want[4] = {filter(ss_[s][D3DSAMP_MINFILTER]), filter(ss_[s][D3DSAMP_MAGFILTER]),
+                             wrap(ss_[s][D3DSAMP_ADDRESSU]), wrap(ss_[s][D3DSAMP_ADDRESSV])};
+      for (int i = 0; i < 4; ++i)
+        if (samplerSet_[s][i] != want[i]) {
+          glSamplerParameteri(samplers_[s], names[i], want[i]);
+          samplerSet_[s][i] = want[i];
+        }
     }
   }
 
+  // The program key of the current state for vertices of this layout, with the stages' bound textures.
+  ProgramKey CurrentKey(const FvfLayout& layout, const GLint (&has)[kGlStages]) const {
+    ProgramKey key{};
+    VertexKey& v = key.vertex;
+    if (userVertexProgram_) {
+      // The application's vertex program replaces the whole fixed-function vertex stage.
+      v.userProgram = userVertexProgram_;
+    } else {
+      FixedFunctionVertexKey(layout, &v);
+    }
+    const bool lighting = v.lighting != 0;
+    const bool specular = rs_[D3DRS_SPECULARENABLE] != 0;
+    if (g_generalProgram.load()) {
+      key.fragment.general = 1;
+      return key;
+    }
+    StageState stages[kGlStages];
+    for (int s = 0; s < kGlStages; ++s)
+      stages[s] = {tss_[s][D3DTSS_COLOROP],   tss_[s][D3DTSS_COLORARG1], tss_[s][D3DTSS_COLORARG2],
+                   tss_[s][D3DTSS_ALPHAOP],   tss_[s][D3DTSS_ALPHAARG1], tss_[s][D3DTSS_ALPHAARG2],
+                   tss_[s][D3DTSS_TEXCOORDINDEX], has[s] != 0};
+    // Unlit vertices add their own specular colour (without one there is nothing to add); a vertex
+    // program writes the specular colour itself.
+    const bool specularColor = lighting || userVertexProgram_ != 0 || layout.specularOffset >= 0;
+    key.fragment = MakeFragmentKey(stages, rs_[D3DRS_ALPHATESTENABLE] != 0, rs_[D3DRS_ALPHAFUNC],
+                                   specular && specularColor);
+    return key;
+  }
+
+  // The fixed-function vertex stage's part of the key.
+  void FixedFunctionVertexKey(const FvfLayout& layout, VertexKey* out) const {
+    VertexKey& v = *out;
+    v.pretransformed = layout.rhw;
+    const bool lighting = rs_[D3DRS_LIGHTING] != 0 && !layout.rhw;
+    v.lighting = lighting;
+    v.specular = lighting && rs_[D3DRS_SPECULARENABLE] != 0;
+    if (lighting) {
+      // A vertex colour stands in for the material's only where the vertices have it.
+      auto source = [&](DWORD s) {
+        if (s == D3DMCS_COLOR1 && layout.colorOffset >= 0) return ColorSource::kDiffuse;
+        if (s == D3DMCS_COLOR2 && layout.specularOffset >= 0) return ColorSource::kSpecular;
+        return ColorSource::kMaterial;
+      };
+      v.diffuse = source(rs_[D3DRS_DIFFUSEMATERIALSOURCE]);
+      v.ambient = source(rs_[D3DRS_AMBIENTMATERIALSOURCE]);
+      v.emissive = source(rs_[D3DRS_EMISSIVEMATERIALSOURCE]);
+      v.specularSource = source(rs_[D3DRS_SPECULARMATERIALSOURCE]);
+    }
+  }
+
+  // Forgets the programs of the shaders released since the last draw (the context is current).
+  void ForgetReleasedShaders() {
+    std::vector<uint32_t> numbers;
+    {
+      std::lock_guard<std::mutex> guard(releasedShaders_->lock);
+      numbers.swap(releasedShaders_->numbers);
+    }
+    for (uint32_t n : numbers) {
+      programs_.ForgetUserVertexProgram(n);
+      if (programKey_.vertex.userProgram == n) program_ = nullptr;
+    }
+  }
+
+  // Gives the program the values that changed since it last drew.
+  void UploadUniforms(Program& p, const GLint (&has)[kGlStages]) {
+    if (p.transformVersion != transformVersion_) {
+      const D3DMATRIX wv = Mul(world_[0], view_);
+      const D3DMATRIX wvp = Mul(wv, proj_);
+      glUniformMatrix4fv(p.wvp, 1, GL_FALSE, &wvp.m[0][0]);
+      if (p.worldView >= 0) glUniformMatrix4fv(p.worldView, 1, GL_FALSE, &wv.m[0][0]);
+      p.transformVersion = transformVersion_;
+    }
+    if (p.viewportVersion != viewportVersion_) {
+      glUniform4f(p.viewport, float(vp_.X), float(vp_.Y), float(vp_.Width), float(vp_.Height));
+      p.viewportVersion = viewportVersion_;
+    }
+    if (p.alphaRef >= 0 && p.alphaRefVersion != alphaRefVersion_) {
+      glUniform1i(p.alphaRef, GLint(rs_[D3DRS_ALPHAREF] & 0xFF));
+      p.alphaRefVersion = alphaRefVersion_;
+    }
+    if (p.vertexConstants >= 0 && p.constantsVersion != constantsVersion_) {
+      glUniform4fv(p.vertexConstants, kVertexConstants, vertexConstants_.data());
+      p.constantsVersion = constantsVersion_;
+    }
+    if (p.lightCount >= 0 && p.lightsVersion != lightsVersion_) {
+      UploadLights(p);
+      p.lightsVersion = lightsVersion_;
+    }
+    if (p.colorOp >= 0) {  // the general program: stage settings and textures as uniforms, every draw
+      GLint op[kGlStages], a1[kGlStages], a2[kGlStages], aop[kGlStages], aa1[kGlStages], aa2[kGlStages],
+          ci[kGlStages];
+      for (int s = 0; s < kGlStages; ++s) {
+        op[s] = GLint(tss_[s][D3DTSS_COLOROP]);
+        a1[s] = GLint(tss_[s][D3DTSS_COLORARG1] & 0xF);
+        a2[s] = GLint(tss_[s][D3DTSS_COLORARG2] & 0xF);
+        aop[s] = GLint(tss_[s][D3DTSS_ALPHAOP]);
+        aa1[s] = GLint(tss_[s][D3DTSS_ALPHAARG1] & 0xF);
+        aa2[s] = GLint(tss_[s][D3DTSS_ALPHAARG2] & 0xF);
+        ci[s] = GLint(tss_[s][D3DTSS_TEXCOORDINDEX] & 0xFFFF);
+      }
+      glUniform4iv(p.colorOp, 1, op);
+      glUniform4iv(p.colorArg1, 1, a1);
+      glUniform4iv(p.colorArg2, 1, a2);
+      glUniform4iv(p.alphaOp, 1, aop);
+      glUniform4iv(p.alphaArg1, 1, aa1);
+      glUniform4iv(p.alphaArg2, 1, aa2);
+      glUniform4iv(p.coordIndex, 1, ci);
+      glUniform4iv(p.hasTex, 1, has);
+      glUniform1i(p.alphaFunc, rs_[D3DRS_ALPHATESTENABLE] ? GLint(rs_[D3DRS_ALPHAFUNC]) : 8);
+      glUniform1i(p.alphaRef, GLint(rs_[D3DRS_ALPHAREF] & 0xFF));
+    }
+  }
+
+  // Checks a draw and adds it to the batch; the batch is drawn when the next draw cannot join it, before a
+  // state change, a read-back, a copy, a target switch, a clear or the present.
   HRESULT Draw(D3DPRIMITIVETYPE type, UINT n, const void* vdata, size_t vbytes, UINT stride, const void* idata,
                size_t ibytes, UINT isize, INT baseVertex) {
     if (!sh_->MakeCurrent()) return D3DERR_INVALIDCALL;
     FvfLayout layout = DecodeFvf(fvf_);
     if (!layout.valid || stride < UINT(layout.size)) return D3DERR_INVALIDCALL;
+    if (idata) {
+      // Every index must name a vertex of the data handed over.
+      uint64_t vertices = vbytes / stride;
+      for (UINT i = 0; i < n; ++i) {
+        uint64_t index = isize == 4 ? static_cast<const uint32_t*>(idata)[i] : static_cast<const uint16_t*>(idata)[i];
+        if (int64_t(index) + baseVertex < 0 || uint64_t(int64_t(index) + baseVertex) >= vertices)
+          return D3DERR_INVALIDCALL;
+      }
+      (void)ibytes;
+    }
+    if (batch_.Empty() && !BindTargets()) return D3DERR_INVALIDCALL;
+    const GLenum mode = DrawBatch::ModeOf(type);
+    // A texture whose picture changed since the batch began is uploaded, and drawn with, only after it.
+    bool texturesChanged = false;
+    for (int s = 0; s < kGlStages; ++s) texturesChanged |= tex_[s] && tex_[s]->Dirty();
+    if (!batch_.Joins(mode, fvf_, stride, vbytes) || texturesChanged) {
+      HRESULT r = Flush();
+      if (FAILED(r)) return r;
+      batch_.Begin(mode, fvf_, stride);
+    }
+    batch_.Add(type, n, vdata, vbytes, idata, isize, baseVertex);
+    return D3D_OK;
+  }
+
+  // Draws the gathered draws with the current state (which has not changed since they were gathered).
+  HRESULT Flush() {
+    if (batch_.Empty()) return D3D_OK;
+    if (!sh_->MakeCurrent()) {
+      batch_.Clear();
+      return D3DERR_INVALIDCALL;
+    }
+    HRESULT r = DrawBatchNow();
+    batch_.Clear();
+    return r;
+  }
+
+  HRESULT DrawBatchNow() {
+    const FvfLayout layout = DecodeFvf(batch_.Fvf());
+    const UINT stride = batch_.Stride();
     if (!BindTargets()) return D3DERR_INVALIDCALL;
     ClearGlErrors();
     if (glStateDirty_) {
@@ -1490,28 +1528,6 @@ class Device9 final : public IDirect3DDevice9 {
     if (samplersDirty_) {
       ApplySamplers();
       samplersDirty_ = false;
-    }
-    if (wvpDirty_) {
-      D3DMATRIX wvp = Mul(Mul(world_[0], view_), proj_);
-      glUniformMatrix4fv(uWVP_, 1, GL_FALSE, &wvp.m[0][0]);
-      D3DMATRIX wv = Mul(world_[0], view_);
-      glUniformMatrix4fv(lightUniforms_["uWorldView"], 1, GL_FALSE, &wv.m[0][0]);
-      wvpDirty_ = false;
-    }
-    bool lighting = rs_[D3DRS_LIGHTING] != 0 && !layout.rhw;
-    if (lighting != lightingOn_) {
-      glUniform1i(lightUniforms_["uLighting"], lighting ? 1 : 0);
-      lightingOn_ = lighting;
-    }
-    if (lighting) {
-      if (hasColorValue_ != int(layout.colorOffset >= 0)) {
-        hasColorValue_ = layout.colorOffset >= 0;
-        glUniform1i(lightUniforms_["uHasColor"], hasColorValue_);
-      }
-      if (lightsDirty_) {
-        UploadLights();
-        lightsDirty_ = false;
-      }
     }
     GLint has[kGlStages] = {0, 0, 0, 0};
     for (int s = 0; s < kGlStages; ++s) {
@@ -1523,66 +1539,56 @@ class Device9 final : public IDirect3DDevice9 {
         boundTex_[s] = name;
       }
     }
-    if (std::memcmp(has, hasTex_, sizeof(has)) != 0) {
-      glUniform4iv(uHasTex_, 1, has);
-      std::memcpy(hasTex_, has, sizeof(has));
+    ForgetReleasedShaders();
+    const ProgramKey key = CurrentKey(layout, has);
+    if (!program_ || !(key == programKey_)) {
+      program_ = programs_.Get(key);
+      programKey_ = key;
+      if (!program_) return D3DERR_INVALIDCALL;
+      gl_.UseProgram(program_->name);
     }
-    if (uPreValue_ != int(layout.rhw)) {
-      glUniform1i(uPre_, layout.rhw ? 1 : 0);
-      uPreValue_ = layout.rhw;
-    }
+    UploadUniforms(*program_, has);
     // Vertices go into a ring in one buffer, written without waiting for draws still using it; the
     // attribute layout is specified again only when the format or the stride changes.
-    GLint first = 0;
-    if (!Stream(GL_ARRAY_BUFFER, vbo_, vboCapacity_, vboPos_, vdata, vbytes, stride, &first)) return D3DERR_OUTOFVIDEOMEMORY;
-    if (attribFvf_ != fvf_ || attribStride_ != stride) {
+    const std::vector<uint8_t>& vertices = batch_.Vertices();
+    const std::vector<uint32_t>& indices = batch_.Indices();
+    GLint first = 0, firstIndex = 0;
+    if (!Stream(GL_ARRAY_BUFFER, vbo_, vboCapacity_, vboPos_, vertices.data(), vertices.size(), stride, &first) ||
+        !Stream(GL_ELEMENT_ARRAY_BUFFER, ibo_, iboCapacity_, iboPos_, indices.data(), indices.size() * 4, 4,
+                &firstIndex))
+      return D3DERR_OUTOFVIDEOMEMORY;
+    if (attribFvf_ != batch_.Fvf() || attribStride_ != stride) {
       SetAttributes(layout, stride);
-      attribFvf_ = fvf_;
+      attribFvf_ = batch_.Fvf();
       attribStride_ = stride;
     }
-    static const GLenum modes[] = {GL_POINTS, GL_LINES, GL_LINE_STRIP, GL_TRIANGLES, GL_TRIANGLE_STRIP,
-                                   GL_TRIANGLE_FAN};
-    GLenum mode = modes[type - 1];
-    if (idata) {
-      // Every index must name a vertex of the data handed over.
-      uint64_t vertices = vbytes / stride;
-      for (UINT i = 0; i < n; ++i) {
-        uint64_t index = isize == 4 ? static_cast<const uint32_t*>(idata)[i] : static_cast<const uint16_t*>(idata)[i];
-        if (int64_t(index) + baseVertex < 0 || uint64_t(int64_t(index) + baseVertex) >= vertices)
-          return D3DERR_INVALIDCALL;
-      }
-      GLint firstIndex = 0;
-      if (!Stream(GL_ELEMENT_ARRAY_BUFFER, ibo_, iboCapacity_, iboPos_, idata, ibytes, isize, &firstIndex))
-        return D3DERR_OUTOFVIDEOMEMORY;
-      glDrawElementsBaseVertex(mode, GLsizei(n), isize == 4 ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
-                               reinterpret_cast<const void*>(intptr_t(firstIndex) * isize), first + baseVertex);
-    } else {
-      glDrawArrays(mode, first, GLsizei(n));
-    }
+    glDrawElementsBaseVertex(batch_.Mode(), GLsizei(indices.size()), GL_UNSIGNED_INT,
+                             reinterpret_cast<const void*>(intptr_t(firstIndex) * 4), first);
+    g_glDraws.fetch_add(1);
     GLenum err = glGetError();
     return err == GL_NO_ERROR ? D3D_OK : D3DERR_INVALIDCALL;
   }
 
-  // Material, global ambient and the enabled lights (in view space) as the shader's lighting uniforms.
-  void UploadLights() {
-    auto& u = lightUniforms_;
+  // Material, global ambient and the enabled lights (in view space) as the program's lighting uniforms.
+  void UploadLights(const Program& p) {
     auto rgba = [](const D3DCOLORVALUE& c) { return std::array<float, 4>{c.r, c.g, c.b, c.a}; };
-    std::array<float, 12> mat;
-    auto d = rgba(material_.Diffuse), a = rgba(material_.Ambient), e = rgba(material_.Emissive);
+    std::array<float, 16> mat;
+    auto d = rgba(material_.Diffuse), a = rgba(material_.Ambient), e = rgba(material_.Emissive),
+         sp = rgba(material_.Specular);
     std::copy(d.begin(), d.end(), mat.begin());
     std::copy(a.begin(), a.end(), mat.begin() + 4);
     std::copy(e.begin(), e.end(), mat.begin() + 8);
-    glUniform4fv(u["uMaterial"], 3, mat.data());
-    glUniform3i(u["uMaterialSource"], GLint(rs_[D3DRS_DIFFUSEMATERIALSOURCE]), GLint(rs_[D3DRS_AMBIENTMATERIALSOURCE]),
-                GLint(rs_[D3DRS_EMISSIVEMATERIALSOURCE]));
+    std::copy(sp.begin(), sp.end(), mat.begin() + 12);
+    glUniform4fv(p.material, 4, mat.data());
+    if (p.materialPower >= 0) glUniform1f(p.materialPower, material_.Power);
     DWORD amb = rs_[D3DRS_AMBIENT];
-    glUniform3f(u["uGlobalAmbient"], float((amb >> 16) & 0xFF) / 255.0f, float((amb >> 8) & 0xFF) / 255.0f,
+    glUniform3f(p.globalAmbient, float((amb >> 16) & 0xFF) / 255.0f, float((amb >> 8) & 0xFF) / 255.0f,
                 float(amb & 0xFF) / 255.0f);
-    std::array<float, 32> dif{}, ambient{}, pos{}, dir{}, att{};
-    std::array<float, 16> cone{};
+    std::array<float, 4 * kMaxLights> dif{}, ambient{}, spec{}, pos{}, dir{}, att{};
+    std::array<float, 2 * kMaxLights> cone{};
     int count = 0;
     for (auto& [index, on] : lightOn_) {
-      if (!on || count == 8) continue;
+      if (!on || count == kMaxLights) continue;
       const D3DLIGHT9& l = lights_[index];
       const D3DMATRIX& v = view_;
       float px = l.Position.x, py = l.Position.y, pz = l.Position.z;
@@ -1597,9 +1603,10 @@ class Device9 final : public IDirect3DDevice9 {
       D[1] = dx * v._12 + dy * v._22 + dz * v._32;
       D[2] = dx * v._13 + dy * v._23 + dz * v._33;
       D[3] = l.Range;
-      auto ld = rgba(l.Diffuse), la = rgba(l.Ambient);
+      auto ld = rgba(l.Diffuse), la = rgba(l.Ambient), ls = rgba(l.Specular);
       std::copy(ld.begin(), ld.end(), dif.begin() + count * 4);
       std::copy(la.begin(), la.end(), ambient.begin() + count * 4);
+      std::copy(ls.begin(), ls.end(), spec.begin() + count * 4);
       float* A = &att[count * 4];
       A[0] = l.Attenuation0;
       A[1] = l.Attenuation1;
@@ -1609,13 +1616,14 @@ class Device9 final : public IDirect3DDevice9 {
       cone[count * 2 + 1] = std::cos(l.Phi / 2);
       ++count;
     }
-    glUniform1i(u["uLightCount"], count);
-    glUniform4fv(u["uLightDiffuse"], 8, dif.data());
-    glUniform4fv(u["uLightAmbient"], 8, ambient.data());
-    glUniform4fv(u["uLightPosition"], 8, pos.data());
-    glUniform4fv(u["uLightDirection"], 8, dir.data());
-    glUniform4fv(u["uLightAttenuation"], 8, att.data());
-    glUniform2fv(u["uLightCone"], 8, cone.data());
+    glUniform1i(p.lightCount, count);
+    glUniform4fv(p.lightDiffuse, kMaxLights, dif.data());
+    glUniform4fv(p.lightAmbient, kMaxLights, ambient.data());
+    if (p.lightSpecular >= 0) glUniform4fv(p.lightSpecular, kMaxLights, spec.data());
+    glUniform4fv(p.lightPosition, kMaxLights, pos.data());
+    glUniform4fv(p.lightDirection, kMaxLights, dir.data());
+    glUniform4fv(p.lightAttenuation, kMaxLights, att.data());
+    glUniform2fv(p.lightCone, kMaxLights, cone.data());
   }
 
   // Copies `bytes` into the ring of `buffer` at a multiple of `unit`; *first is that position in units.
@@ -1624,7 +1632,7 @@ class Device9 final : public IDirect3DDevice9 {
     glBindBuffer(target, buffer);
     size_t at = (pos + unit - 1) / unit * unit;
     if (capacity < bytes || at + bytes > capacity) {
-      // Start a fresh store; draws still reading the old one keep it until they are done.
+      // Orphan the store: draws still reading the old one keep it until they are done.
       capacity = std::max(capacity, std::max<size_t>(bytes * 2, size_t(4) << 20));
       glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
       at = 0;
@@ -1640,32 +1648,37 @@ class Device9 final : public IDirect3DDevice9 {
   }
 
   static void SetAttributes(const FvfLayout& layout, UINT stride) {
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, layout.rhw ? 4 : 3, GL_FLOAT, GL_FALSE, GLsizei(stride), nullptr);
-    if (layout.colorOffset >= 0) {
-      glEnableVertexAttribArray(1);
-      glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, GLsizei(stride),
-                            reinterpret_cast<const void*>(intptr_t(layout.colorOffset)));
-    } else {
-      glDisableVertexAttribArray(1);
-      glVertexAttrib4f(1, 1.0f, 1.0f, 1.0f, 1.0f);
-    }
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, layout.rhw ? 4 : 3, GL_FLOAT, GL_FALSE, GLsizei(stride), nullptr);
+    auto color = [stride](GLuint at, int offset, float fill) {
+      if (offset >= 0) {
+        glEnableVertexAttribArray(at);
+        glVertexAttribPointer(at, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, GLsizei(stride),
+                              reinterpret_cast<const void*>(intptr_t(offset)));
+      } else {
+        glDisableVertexAttribArray(at);
+        glVertexAttrib4f(at, fill, fill, fill, fill);
+      }
+    };
+    color(kDiffuse, layout.colorOffset, 1.0f);
+    color(kSpecular, layout.specularOffset, 0.0f);
     if (layout.normalOffset >= 0) {
-      glEnableVertexAttribArray(4);
-      glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, GLsizei(stride),
+      glEnableVertexAttribArray(kNormal);
+      glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, GLsizei(stride),
                             reinterpret_cast<const void*>(intptr_t(layout.normalOffset)));
     } else {
-      glDisableVertexAttribArray(4);
-      glVertexAttrib3f(4, 0.0f, 0.0f, 0.0f);
+      glDisableVertexAttribArray(kNormal);
+      glVertexAttrib3f(kNormal, 0.0f, 0.0f, 0.0f);
     }
     for (int t = 0; t < 2; ++t) {
+      const GLuint at = GLuint(kTexCoord0 + t);
       if (layout.uvOffset[t] >= 0) {
-        glEnableVertexAttribArray(GLuint(2 + t));
-        glVertexAttribPointer(GLuint(2 + t), 2, GL_FLOAT, GL_FALSE, GLsizei(stride),
+        glEnableVertexAttribArray(at);
+        glVertexAttribPointer(at, 2, GL_FLOAT, GL_FALSE, GLsizei(stride),
                               reinterpret_cast<const void*>(intptr_t(layout.uvOffset[t])));
       } else {
-        glDisableVertexAttribArray(GLuint(2 + t));
-        glVertexAttrib2f(GLuint(2 + t), 0.0f, 0.0f);
+        glDisableVertexAttribArray(at);
+        glVertexAttrib2f(at, 0.0f, 0.0f);
       }
     }
   }
@@ -1674,10 +1687,6 @@ class Device9 final : public IDirect3DDevice9 {
   GlInfo info_;
   D3DDISPLAYMODE desktop_;
   size_t vboCapacity_ = 0, vboPos_ = 0, iboCapacity_ = 0, iboPos_ = 0;
-  std::map<std::string, GLint> lightUniforms_;
-  bool lightsDirty_ = true;
-  bool lightingOn_ = false;
-  int hasColorValue_ = -1;
   DWORD attribFvf_ = 0xFFFFFFFFu;
   UINT attribStride_ = 0;
   Shared sh_;
@@ -1708,18 +1717,32 @@ class Device9 final : public IDirect3DDevice9 {
   IndexBuffer9* indices_ = nullptr;
   bool inScene_ = false;
 
-  bool glStateDirty_ = true, samplersDirty_ = true, wvpDirty_ = true, targetsDirty_ = true;
+  // What GL was last given: state, sampler parameters, texture names, the program and its key.
+  bool glStateDirty_ = true, samplersDirty_ = true, targetsDirty_ = true;
+  GlStateShadow gl_;
+  std::array<std::array<GLint, 4>, kGlStages> samplerSet_{};
   GLuint boundTex_[kGlStages] = {0, 0, 0, 0};
-  GLint hasTex_[kGlStages] = {-1, -1, -1, -1};
-  int uPreValue_ = -1;
+  ProgramCache programs_;
+  // The number under which the current vertex program of the application is registered with the
+  // program cache; 0 while the fixed-function vertex stage draws. A change of it ends the batch.
+  uint32_t userVertexProgram_ = 0, lastShaderNumber_ = 0;
+  std::shared_ptr<ReleasedVertexShaders> releasedShaders_ = std::make_shared<ReleasedVertexShaders>();
+  Program* program_ = nullptr;
+  ProgramKey programKey_{};
+  // Versions of the values programs keep as uniforms; each program notes the versions it last received.
+  uint64_t transformVersion_ = 1, viewportVersion_ = 1, lightsVersion_ = 1, alphaRefVersion_ = 1,
+           constantsVersion_ = 1;
+  std::array<float, 4 * kVertexConstants> vertexConstants_{};
+  DrawBatch batch_;
 
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, drawFbo_ = 0, blitFbo_ = 0;
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, drawFbo_ = 0, blitFbo_ = 0;
   std::array<GLuint, kGlStages> samplers_{};
-  GLint uPre_ = -1, uWVP_ = -1, uVp_ = -1, uHasTex_ = -1, uColorOp_ = -1, uColorArg1_ = -1, uColorArg2_ = -1,
-        uAlphaOp_ = -1, uAlphaArg1_ = -1, uAlphaArg2_ = -1, uCoordIndex_ = -1, uAlphaFunc_ = -1, uAlphaRef_ = -1;
 };
 
 }  // namespace
+
+void UseGeneralProgramForTests(bool general) { g_generalProgram.store(general); }
+uint64_t GlDrawCountForTests() { return g_glDraws.load(); }
 
 void SetTextureRequestHookForTests(TextureRequestHook hook) {
   std::lock_guard<std::mutex> lock(g_hookMu);
@@ -1772,7 +1795,10 @@ FvfLayout DecodeFvf(DWORD fvf) {
     l.colorOffset = offset;
     offset += 4;
   }
-  if (fvf & D3DFVF_SPECULAR) offset += 4;
+  if (fvf & D3DFVF_SPECULAR) {
+    l.specularOffset = offset;
+    offset += 4;
+  }
   int sets = int((fvf & D3DFVF_TEXCOUNT_MASK) >> 8);
   for (int i = 0; i < sets && i < 8; ++i) {
     if (i < 2) l.uvOffset[i] = offset;

@@ -14,6 +14,7 @@ struct FvfLayout {
   bool rhw = false;      // pre-transformed positions (x, y, z, 1/w)
   int normalOffset = -1;  // three floats, or -1
   int colorOffset = -1;  // D3DCOLOR, or -1
+  int specularOffset = -1;  // D3DCOLOR, or -1
   int uvOffset[2] = {-1, -1};
   int size = 0;          // bytes of one vertex
 };

@@ -157,6 +157,26 @@ TEST(GameApplication, WindowModeStartsCentredCaptionedAndPacedAtSixty) {
   }
 }
 
+TEST(GameApplication, FullScreenWithoutFrameSkipSleepsWhenThePresentDoesNotBlock) {
+  zeltest::TempDir dir;
+  auto context = zeltest::MakeWindowContext();
+  ZEL_REQUIRE_WINDOWS(context);
+  OwnActivationsOnly filter;
+  ScriptedClock clock;  // presents take no time on it: V-Sync does not block
+  ClockScope scope(&clock);
+  g_settings.screenMode = 1;
+  g_settings.frameSkip = 0;
+  CGameApplication app;
+  app.Run();
+  EXPECT_FALSE(app.IsPacing());
+  // The frame timer's sleeps hold the loop to sixty passes a second, as in window mode; none is dropped.
+  EXPECT_GE(app.GetFramesDrawn(), 59);
+  EXPECT_LE(app.GetFramesDrawn(), 61);
+  EXPECT_EQ(app.GetFramesDropped(), 0);
+  ASSERT_GT(clock.sleepsAtQuit, 50u);
+
+}
+
 TEST(GameApplication, LatePassDropsDrawingAndInactiveWindowOnlySleeps) {
   zeltest::TempDir dir;
   auto context = zeltest::MakeWindowContext();

@@ -1,5 +1,4 @@
-// The model and scene reader registries: probes in key order, fresh readers, loading refused until the
-// readers proper exist.
+// The model and scene reader registries: probes in key order, fresh and empty readers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,8 +31,8 @@ TEST(ModelFileParserFactory, ProbesInKeyOrderAndMakesFreshReaders) {
     EXPECT_EQ(factory.CreateParser(Bytes(c.bytes), reader), c.accepted ? 0 : 1) << c.bytes;
     EXPECT_EQ(reader != nullptr, c.accepted);
     if (reader) {
-      EXPECT_NE(reader->Load(Bytes(c.bytes)), 0);  // no reader proper yet
-      EXPECT_EQ(reader->GetModelCount(), 0);
+      EXPECT_EQ(reader->GetModelCount(), 0);  // fresh and empty
+      EXPECT_EQ(reader->GetMaterialCount(), 0);
       EXPECT_EQ(reader->Reserved(), 0);
     }
   }
@@ -65,10 +64,15 @@ TEST(SceneRenderFileFactory, RegistersTheLightWaveScenePrototype) {
   EXPECT_EQ(lws->Probe(Bytes("LWSC")), 1);
   EXPECT_EQ(lws->Probe(Bytes("LWSC\r\n2\r\n")), 2);
   std::unique_ptr<ISceneRenderFile> fresh(lws->Create());
-  EXPECT_NE(fresh->Load(Bytes("LWSC\r\n3\r\n")), 0);
   SceneItemList items(3);
   EXPECT_EQ(fresh->GetRootItems(items), 0);
   EXPECT_TRUE(items.empty());
+  EXPECT_EQ(fresh->Load(Bytes("LWSC\r\n3\r\nAddNullObject x\r\n")), 0);
+  EXPECT_EQ(fresh->GetNullItems(items), 0);
+  EXPECT_EQ(items.size(), 1u);
+  EXPECT_EQ(lws->GetRootItems(items), 0);
+  EXPECT_TRUE(items.empty());  // the prototype stays empty
+  EXPECT_EQ(lws->Probe(Bytes("LWSC\n3\n")), 2);  // line feeds alone are refused
   SceneRenderFileFactory().reset();
 }
 

@@ -606,14 +606,71 @@ TEST_F(VideoCardDriverTest, BuffersAndShaders) {
   ASSERT_EQ(driver_->DrawPrimitive(4, 0, 2), 0);
   driver_->SetVertexBuffer(0, nullptr);
   driver_->SetIndexBuffer(nullptr);
-  // Vertex shaders: nothing assembles or runs them on this platform.
+  // Vertex shaders: a text that does not assemble is refused and logged, tokens that do not translate
+  // are refused by the device.
   LogCapture log;
   auto vs = driver_->CreateVertexShader();
-  EXPECT_EQ(vs->CreateFromText(4, "vs_1_1\nmov oPos, v0\n", 20), 1);
+  EXPECT_EQ(vs->CreateFromText(4, "vs_1_1\nmove oPos, v0\n", 21), 1);
   EXPECT_TRUE(log.Has(".\\Graphic\\Windows\\DirectGraphic9\\ZelVertexShaderBufferD3D9|シェーダーのコンパイルに失敗 8876086c"));
-  const uint32_t tokens[] = {0xFFFE0101, 0x0000FFFF};
-  EXPECT_EQ(vs->Create(3, tokens), 2);
+  const uint32_t bad[] = {0xFFFE0101, 99, 0x0000FFFF};
+  EXPECT_EQ(vs->Create(3, bad), 2);
+  const uint32_t empty[] = {0xFFFE0101, 0x0000FFFF};
+  EXPECT_EQ(vs->Create(3, empty), 0);
   EXPECT_EQ(driver_->SetVertexShader(nullptr), 0);
+}
+
+// A vertex shader made from text and the same made from tokens transform a triangle by c0 to c3 and
+// colour it, one from a constant and one from the vertices.
+TEST_F(VideoCardDriverTest, VertexShadersTransformAndColourATriangle) {
+  Window(64, 48);
+  const char text[] =
+      "vs.1.1\n"
+      "dcl_position v0\n"
+      "dcl_color v1\n"
+      "m4x4 oPos, v0, c0 ; pixels to clip space\n"
+      "mov oD0, c4\n";
+  const uint32_t P = 0x80000000u, Full = 0xFu << 16, Same = 0xE4u << 16;
+  const uint32_t tokens[] = {0xFFFE0101, 31, P | 0, P | 1u << 28 | Full, 31, P | 10, P | 1u << 28 | 1 | Full,
+                             20, P | 4u << 28 | Full, P | 1u << 28 | Same, P | 2u << 28 | Same,
+                             1, P | 5u << 28 | Full, P | 1u << 28 | 1 | Same, 0x0000FFFF};
+  auto fromText = driver_->CreateVertexShader();
+  auto fromTokens = driver_->CreateVertexShader();
+  ASSERT_EQ(fromText->CreateFromText(3, text, int(sizeof text - 1)), 0);
+  ASSERT_EQ(fromTokens->Create(3, tokens), 0);
+  // Rows of the matrix as the constant registers: x / 32 - 1, 1 - y / 24, depth 0, w 1.
+  const float constants[20] = {1 / 32.0f, 0, 0, -1, 0, -1 / 24.0f, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1,
+                               1, 0, 0, 1};  // c4: red
+  struct V {
+    float x, y, z;
+    uint32_t c;
+  } triangle[3] = {{0, 0, 0, 0xFF0000FF}, {32, 0, 0, 0xFF0000FF}, {0, 24, 0, 0xFF0000FF}};
+  driver_->SetLighting(false);
+  driver_->SetCullMode(0);
+  ASSERT_EQ(driver_->SetVertexFormat(3), 0);
+  for (auto* shader : {fromText.get(), fromTokens.get()}) {
+    driver_->ClearTarget(Color{0, 0, 0, 255}, nullptr, 0);
+    ASSERT_EQ(driver_->SetVertexShader(shader), 0);
+    ASSERT_EQ(driver_->SetVertexShaderConstant(0, constants, 5), 0);
+    ASSERT_EQ(driver_->DrawPrimitiveUP(triangle, 3, 1, sizeof(V)), 0);
+    std::vector<uint32_t> px = ReadBack();
+    const uint32_t colour = shader == fromText.get() ? 0xFFFF0000u : 0xFF0000FFu;
+    EXPECT_EQ(px[4 * 64 + 4], colour);
+    EXPECT_EQ(px[20 * 64 + 4], colour);
+    EXPECT_EQ(px[4 * 64 + 20], colour);
+    EXPECT_EQ(px[20 * 64 + 28], 0xFF000000u);  // beyond the diagonal
+    EXPECT_EQ(px[40 * 64 + 50], 0xFF000000u);
+  }
+  // Constants past the registers are refused; without the shader the fixed-function stage draws again.
+  EXPECT_NE(driver_->SetVertexShaderConstant(95, constants, 2), 0);
+  ASSERT_EQ(driver_->SetVertexShader(nullptr), 0);
+  fromText.reset();
+  fromTokens.reset();
+  driver_->ClearTarget(Color{0, 0, 0, 255}, nullptr, 0);
+  V clip[3] = {{-1, -1, 0, 0xFF00FF00}, {1, -1, 0, 0xFF00FF00}, {-1, 1, 0, 0xFF00FF00}};
+  ASSERT_EQ(driver_->DrawPrimitiveUP(clip, 3, 1, sizeof(V)), 0);
+  std::vector<uint32_t> px = ReadBack();
+  EXPECT_EQ(px[44 * 64 + 4], 0xFF00FF00u);
+  EXPECT_EQ(px[4 * 64 + 60], 0xFF000000u);
 }
 
 TEST_F(VideoCardDriverTest, AWindowDestroyedBeforeTheDeviceLeavesCallsFailingSafely) {
