@@ -75,6 +75,7 @@ const EditionProfile kSecond = {
     .titlePushesCursor = false,
     .logoHasSecondWarning = true,
     .gotoTitleHasCaptionVariant = true,
+    .movieVolumeQuarters = 3,
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = true,
@@ -142,6 +143,7 @@ const EditionProfile kFirst = {
     .titlePushesCursor = true,
     .logoHasSecondWarning = false,
     .gotoTitleHasCaptionVariant = false,
+    .movieVolumeQuarters = 2,
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = false,
