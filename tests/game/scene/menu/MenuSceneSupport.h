@@ -31,6 +31,8 @@ struct Drawn {
   int alpha = 0;
   ZelSDK::FloatRect fill{0, 0, 0, 0};
   ZelSDK::Color colour{0, 0, 0, 0};
+  ZelSDK::Vector2 scale{1.0f, 1.0f};  // of a scaled piece
+  ZelSDK::Vector2 hot{0.0f, 0.0f};    // of a scaled piece
 };
 
 class DrawRecorder : public zeltest::RecordingDriver {
@@ -45,6 +47,20 @@ class DrawRecorder : public zeltest::RecordingDriver {
     d.y = static_cast<int>(pos.y);
     d.src = src;
     d.alpha = c0.a;
+    drawn.push_back(d);
+    return 0;
+  }
+  int DrawTexture2DScale(const ZelSDK::Vector2& pos, ZelSDK::ITextuerBuffer* texture, const ZelSDK::Rect& src,
+                         const ZelSDK::Vector2& scale, const ZelSDK::Vector2& hot, const ZelSDK::Color& c0,
+                         const ZelSDK::Color&, const ZelSDK::Color&, const ZelSDK::Color&) override {
+    Drawn d;
+    d.texture = texture;
+    d.x = static_cast<int>(pos.x);
+    d.y = static_cast<int>(pos.y);
+    d.src = src;
+    d.alpha = c0.a;
+    d.scale = scale;
+    d.hot = hot;
     drawn.push_back(d);
     return 0;
   }
