@@ -48,7 +48,7 @@ void MusicMode(Output& out) {
   }
   parts.Cell(240, 120, 60, 30, Rgb(30, 30, 90), "PAGE 1");
   parts.Cell(240, 150, 60, 30, Rgb(90, 30, 30), "PAGE 2");
-  parts.Cell(0, 250, 125, 25, Rgb(50, 50, 50), "? ? ?");
+  parts.Cell(0, 250, 125, 25, Rgb(50, 50, 50), "NOT HEARD");
   out.Png("system\\BGM\\parts01.png", parts);
   // The track strips: track n of the page in its normal and hover looks.
   for (int page = 0; page < 2; ++page) {
@@ -102,7 +102,7 @@ void StoryChart(Output& out) {
   Look(parts, 320, 180, 390, 210, 2, true, "+2 NO+");
   parts.GradientV(200, 0, 224, 128, Rgb(40, 50, 90, 240), Rgb(20, 24, 48, 240));
   parts.Outline(200, 0, 224, 128, Rgb(200, 210, 255), 2);
-  parts.DrawLabelCentred(200, 10, 224, 40, "PLAY FROM HERE?", Rgb(255, 240, 160), 2);
+  parts.DrawLabelCentred(200, 10, 224, 40, "PLAY FROM HERE", Rgb(255, 240, 160), 2);
   out.Png("system\\StoryChart\\parts01.png", parts);
   for (int i = 1; i <= 28; ++i) {
     Canvas caption(240, 40, Rgb(0, 0, 0, 160));
