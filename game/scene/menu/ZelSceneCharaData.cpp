@@ -231,14 +231,12 @@ constexpr int kDigitCells = 9;
 
 }  // namespace
 
-const MenuButtonRow CSceneCharaData2Impl::kBackRow[1] = {{0, 450, 400, 300, 50, 500, 75, 300, 0, 500, 25}};
-
 int CSceneCharaData2Impl::Init(CGameApplication* application, CSceneBase* wrapper,
                                const std::shared_ptr<CSceneInputBase>& input) {
   if (!Attach(application, wrapper)) return 1;
   m_parts.Load(kParts1);
   BindControls(m_controls);
-  BuildButtons<CharaDataList2_ButtonListener>(m_controls, m_back, kBackRow, kParts1);
+  BuildButtons<CharaDataList2_ButtonListener>(m_controls, m_back, CSceneCharaDataImpl::kBackRow, kParts1);
   for (int i = 0; i < 2; ++i) {
     auto look = std::make_shared<CharaDataList2_ButtonListener2>();
     look->SetUp(kParts1, kArrowLooks[i], {20, 20}, {-9, -9, 9, 9});

@@ -48,6 +48,7 @@ class CSceneCharaDataImpl final : public CMenuScene {
   static constexpr int kFirstListId = 4;
   static constexpr int kTabGroupId = 3;
   static constexpr int kSecondTabFirst = 20;  // the first character of the second tab
+  // The back button, the same on the list and the pages.
   static const MenuButtonRow kBackRow[1];
 
   int Init(CGameApplication* application, CSceneBase* wrapper, const std::shared_ptr<CSceneInputBase>& input);
@@ -89,7 +90,6 @@ class CharaDataList2_ButtonListener final : public CMenuImageButtonListener {
 class CSceneCharaData2Impl final : public CMenuScene {
  public:
   enum Control { kBack = 0, kPrevious = 1, kNext = 2 };
-  static const MenuButtonRow kBackRow[1];
 
   int Init(CGameApplication* application, CSceneBase* wrapper, const std::shared_ptr<CSceneInputBase>& input);
   void GetOutput(std::shared_ptr<CSceneOutputBase>& output);

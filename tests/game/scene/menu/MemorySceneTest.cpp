@@ -15,11 +15,7 @@ class SceneReplay : public MenuSceneTest {
     MenuSceneTest::SetUp();
     WritePicture(dir, "system/Memory/parts01.bmp", 640, 480, 0xFF101010u);
     WritePicture(dir, "system/Memory/parts02.png", 500, 500, 0xFF808080u);
-    for (int i = 0; i <= 14; ++i) {
-      char name[64];
-      std::snprintf(name, sizeof name, "system/Memory/prev%02d.png", i);
-      WritePicture(dir, name, 256, 256, 0xFF000000u + static_cast<uint32_t>(i));
-    }
+    WriteNumberedPictures(dir, "system/Memory/prev%02d.png", 0, 14, 256, 256);
   }
   CSceneMemoryImpl& Memory() { return ImplOf<CSceneMemoryImpl>(); }
   int Chosen() { return dynamic_cast<CSceneMemoryOutput&>(*Output()).entry; }

@@ -17,11 +17,7 @@ class StoryChart : public MenuSceneTest {
     MenuSceneTest::SetUp();
     WritePicture(dir, "system/StoryChart/bg.bmp", 640, 480, 0xFF101010u);
     WritePicture(dir, "system/StoryChart/parts01.png", 640, 500, 0xFF808080u);
-    for (int i = 1; i <= 28; ++i) {
-      char name[64];
-      std::snprintf(name, sizeof name, "system/StoryChart/text%02d.png", i);
-      WritePicture(dir, name, 200, 40, 0xFF000000u + static_cast<uint32_t>(i));
-    }
+    WriteNumberedPictures(dir, "system/StoryChart/text%02d.png", 1, 28, 200, 40);
   }
   CSceneStoryChartImpl& Chart() { return ImplOf<CSceneStoryChartImpl>(); }
   CSceneStoryChartOutput Result() { return dynamic_cast<CSceneStoryChartOutput&>(*Output()); }
