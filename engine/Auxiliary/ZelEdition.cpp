@@ -84,6 +84,7 @@ const EditionProfile kSecond = {
     .titlePushesCursor = false,
     .logoHasSecondWarning = true,
     .gotoTitleHasCaptionVariant = true,
+    .movieVolumeQuarters = 3,
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = true,
@@ -160,6 +161,7 @@ const EditionProfile kFirst = {
     .titlePushesCursor = true,
     .logoHasSecondWarning = false,
     .gotoTitleHasCaptionVariant = false,
+    .movieVolumeQuarters = 2,
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = false,

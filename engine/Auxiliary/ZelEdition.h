@@ -100,6 +100,7 @@ struct EditionProfile {
   bool titlePushesCursor;         // the title pushes cursor kind 0 and pops it in GetOutput (else empties the stack and sets 0)
   bool logoHasSecondWarning;      // the logo shows the second warning picture between the recommendation and the pause
   bool gotoTitleHasCaptionVariant;// the go-to-title dialog shows its replay-mode caption in a scene replay
+  int movieVolumeQuarters;        // the movie plays at this many quarters of the music volume
 
   // --- first edition shell and engine pieces
   bool bgmRemembersPiece;         // the BGM player keeps the name asked for and the channel its row: Play goes

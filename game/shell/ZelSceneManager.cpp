@@ -7,10 +7,16 @@
 #include "Auxiliary/ZelWarningLog.h"
 #include "Graphic/ImageFile/ZelImageFileBMP.h"
 #include "scene/adv/ZelSceneAdv.h"
+#include "scene/menu/ZelSceneBGM.h"
+#include "scene/menu/ZelSceneCGMode.h"
+#include "scene/menu/ZelSceneCharaData.h"
 #include "scene/menu/ZelSceneExtra.h"
 #include "scene/menu/ZelSceneGameEnd.h"
 #include "scene/menu/ZelSceneGotoTittle.h"
 #include "scene/menu/ZelSceneLogo.h"
+#include "scene/menu/ZelSceneMemory.h"
+#include "scene/menu/ZelSceneMove.h"
+#include "scene/menu/ZelSceneStoryChart.h"
 #include "scene/menu/ZelSceneMenuRecords.h"
 #include "scene/menu/ZelSceneTittle.h"
 #include "shell/ZelGameApplication.h"
@@ -32,15 +38,15 @@ const SceneClassEntry kSecondEditionClasses[] = {
     {"CSceneTittle", &MakeSceneOf<CSceneTittle>},  // 3
     {"CSceneSave", nullptr},  // 4
     {"CSceneLoad", nullptr},  // 5
-    {"CSceneCGMode", nullptr},  // 6
-    {"CSceneBGM", nullptr},  // 7
-    {"CSceneMemory", nullptr},  // 8
+    {"CSceneCGMode", &MakeSceneOf<CSceneCGMode>},  // 6
+    {"CSceneBGM", &MakeSceneOf<CSceneBGM>},  // 7
+    {"CSceneMemory", &MakeSceneOf<CSceneMemory>},  // 8
     {"CSceneExtra", &MakeSceneOf<CSceneExtra>},  // 9
-    {"CSceneStoryChart", nullptr},  // 10
+    {"CSceneStoryChart", &MakeSceneOf<CSceneStoryChart>},  // 10
     {"CSceneLogo", &MakeSceneOf<CSceneLogo>},  // 11
-    {"CSceneMove", nullptr},  // 12
-    {"CSceneCharaData", nullptr},  // 13
-    {"CSceneCharaData2", nullptr},  // 14
+    {"CSceneMove", &MakeSceneOf<CSceneMove>},  // 12
+    {"CSceneCharaData", &MakeSceneOf<CSceneCharaData>},  // 13
+    {"CSceneCharaData2", &MakeSceneOf<CSceneCharaData2>},  // 14
     {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},  // 15
     {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>},  // 16
     {"CSceneSaveCheck", nullptr},  // 17
@@ -62,7 +68,7 @@ const SceneClassEntry kFirstEditionClasses[] = {
     {"CSceneExtra", &MakeSceneOf<CSceneExtra>},  // 12
     {"CSceneStoryChart", nullptr},  // 13
     {"CSceneLogo", &MakeSceneOf<CSceneLogo>},  // 14
-    {"CSceneMove", nullptr},  // 15
+    {"CSceneMove", &MakeSceneOf<CSceneMove>},  // 15
     {"CSceneCharaData", nullptr},  // 16
     {"CSceneCharaData2", nullptr},  // 17
     {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},  // 18

@@ -77,6 +77,20 @@ class Output {
   int failures_ = 0;
 };
 
+// A short mono 16-bit Wave tone at 22050 Hz: the frequency glides from `from` to `to` Hz and the
+// loudness falls to silence at the end.
+std::vector<unsigned char> Tone(double seconds, double from, double to);
+
+// A full-screen 24-bit picture with its name written large in the middle over a vertical gradient.
+void NamedScreen(Output& out, const std::string& path, const std::string& name, uint32_t top, uint32_t bottom);
+// The menus' button looks: one look of a button (its hue, an outline and the label: dark text on the
+// light hover look, light text on the dark normal look), normal looks in dark shades and hover looks in
+// bright ones of another hue, each by the button's control id.
+void ButtonLook(Canvas& c, int left, int top, int right, int bottom, uint32_t fill, bool hover,
+                const std::string& label);
+uint32_t NormalHue(int id);
+uint32_t HoverHue(int id);
+
 using Generator = void (*)(Output&);
 struct GeneratorRegistrar {
   GeneratorRegistrar(const char* name, Generator generator);

@@ -15,36 +15,6 @@ namespace {
 constexpr uint32_t kWhite = Rgb(255, 255, 255);
 constexpr uint32_t kBlack = Rgb(0, 0, 0);
 
-// A full-screen picture with its name written large in the middle.
-void NamedScreen(Output& out, const std::string& path, const std::string& name, uint32_t top, uint32_t bottom) {
-  Canvas c(640, 480);
-  c.GradientV(0, 0, 640, 480, top, bottom);
-  c.Outline(8, 8, 624, 464, kWhite, 2);
-  int scale = 8;
-  while (scale > 1 && Canvas::LabelWidth(name, scale) > 600) --scale;
-  c.DrawLabelCentred(0, 0, 640, 480, name, kWhite, scale);
-  out.Bmp24(path, c);
-}
-
-// One look of a button: its hue, an outline and the label (dark text on the light hover look, light text
-// on the dark normal look).
-void ButtonLook(Canvas& c, int left, int top, int right, int bottom, uint32_t fill, bool hover,
-                const std::string& label) {
-  const int w = right - left, h = bottom - top;
-  c.FillRect(left, top, w, h, fill);
-  c.Outline(left, top, w, h, hover ? kBlack : kWhite, hover ? 2 : 1);
-  int scale = 2;
-  if (Canvas::LabelWidth(label, scale) > w - 4 || 7 * scale > h - 4) scale = 1;
-  c.DrawLabelCentred(left, top, w, h, label, hover ? kBlack : kWhite, scale);
-}
-
-// Normal looks in dark shades, hover looks in bright ones of another hue.
-uint32_t NormalHue(int id) {
-  const uint32_t hue = CellHue(id);
-  return Rgb(int(hue >> 16 & 255) / 3, int(hue >> 8 & 255) / 3, int(hue & 255) / 3);
-}
-uint32_t HoverHue(int id) { return CellHue(id + 7); }
-
 struct MenuButton {
   int id;
   int top;  // normal look at (0, top, 190, top + 25), hover look at (200, top, 390, top + 25)
@@ -86,6 +56,8 @@ void DialogParts(Output& out, const std::string& path, const std::vector<Caption
   out.Png(path, c);
 }
 
+}  // namespace
+
 // A short mono 16-bit Wave tone at 22050 Hz: the frequency glides from `from` to `to` Hz and the
 // loudness falls to silence at the end.
 std::vector<unsigned char> Tone(double seconds, double from, double to) {
@@ -122,7 +94,35 @@ std::vector<unsigned char> Tone(double seconds, double from, double to) {
   return bytes;
 }
 
-}  // namespace
+// A full-screen picture with its name written large in the middle.
+void NamedScreen(Output& out, const std::string& path, const std::string& name, uint32_t top, uint32_t bottom) {
+  Canvas c(640, 480);
+  c.GradientV(0, 0, 640, 480, top, bottom);
+  c.Outline(8, 8, 624, 464, kWhite, 2);
+  int scale = 8;
+  while (scale > 1 && Canvas::LabelWidth(name, scale) > 600) --scale;
+  c.DrawLabelCentred(0, 0, 640, 480, name, kWhite, scale);
+  out.Bmp24(path, c);
+}
+
+// One look of a button: its hue, an outline and the label (dark text on the light hover look, light text
+// on the dark normal look).
+void ButtonLook(Canvas& c, int left, int top, int right, int bottom, uint32_t fill, bool hover,
+                const std::string& label) {
+  const int w = right - left, h = bottom - top;
+  c.FillRect(left, top, w, h, fill);
+  c.Outline(left, top, w, h, hover ? kBlack : kWhite, hover ? 2 : 1);
+  int scale = 2;
+  if (Canvas::LabelWidth(label, scale) > w - 4 || 7 * scale > h - 4) scale = 1;
+  c.DrawLabelCentred(left, top, w, h, label, hover ? kBlack : kWhite, scale);
+}
+
+// Normal looks in dark shades, hover looks in bright ones of another hue.
+uint32_t NormalHue(int id) {
+  const uint32_t hue = CellHue(id);
+  return Rgb(int(hue >> 16 & 255) / 3, int(hue >> 8 & 255) / 3, int(hue & 255) / 3);
+}
+uint32_t HoverHue(int id) { return CellHue(id + 7); }
 
 ZEL_DEMO_GENERATOR(menus) {
   // The logo pictures in the order they are shown (the first edition has no second warning).

@@ -7,6 +7,9 @@
 //   vsync frameskip supportfile async effects skipunread skipreadtext     0 or 1
 //   screenmode textspeed autospeed windowalpha savepage                     numbers
 //   volume0 .. volume3 (0..10000)   font=<face>   memory=<entry> (unlocks a scene-replay entry)
+// and the story's unlocks, each name given as often as needed:
+//   bgm=<music row> (heard)   chapter=<index>, chapter2=<index> (the two chapter flag tables)
+//   cg=<unlock bit>   charapage=<character * 10 + page> (a character's profile page)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +60,11 @@ int main(int argc, char** argv) {
       {"volume2", [](int v) { data.SetVolume(2, v); }},
       {"volume3", [](int v) { data.SetVolume(3, v); }},
       {"memory", [](int v) { data.UnlockMemory(v); }},
+      {"bgm", [](int v) { data.SetBGMHeard(v); }},
+      {"chapter", [](int v) { data.SetChapterFlag(v); }},
+      {"chapter2", [](int v) { data.SetChapterFlag2(v); }},
+      {"cg", [](int v) { data.SetCGUnlocked(v); }},
+      {"charapage", [](int v) { data.SetCharaPageUnlocked(v / 10, v % 10); }},
   };
   for (int i = 3; i < argc; ++i) {
     const char* eq = std::strchr(argv[i], '=');

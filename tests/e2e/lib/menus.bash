@@ -16,6 +16,8 @@ make_folder() {
   mkdir -p "$dir"
   cp "$build/$edition/$edition" "$dir/"
   for pack in "$build/$edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
+  # The movies lie loose beside the program.
+  for movie in "$build/$edition"/*.ampg; do [ -e "$movie" ] && cp "$movie" "$dir/"; done
   if [ "${3:-}" = full ]; then
     write_test_settings "$build" "$edition" "$dir" screenmode=1 frameskip=0
   else

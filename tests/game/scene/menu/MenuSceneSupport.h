@@ -31,6 +31,8 @@ struct Drawn {
   int alpha = 0;
   ZelSDK::FloatRect fill{0, 0, 0, 0};
   ZelSDK::Color colour{0, 0, 0, 0};
+  ZelSDK::Vector2 scale{1.0f, 1.0f};  // of a scaled piece
+  ZelSDK::Vector2 hot{0.0f, 0.0f};    // of a scaled piece
 };
 
 class DrawRecorder : public zeltest::RecordingDriver {
@@ -39,12 +41,15 @@ class DrawRecorder : public zeltest::RecordingDriver {
   int DrawTexture2D(const ZelSDK::Vector2& pos, ZelSDK::ITextuerBuffer* texture, const ZelSDK::Rect& src,
                     const ZelSDK::Vector2&, const ZelSDK::Color& c0, const ZelSDK::Color&, const ZelSDK::Color&,
                     const ZelSDK::Color&) override {
-    Drawn d;
-    d.texture = texture;
-    d.x = static_cast<int>(pos.x);
-    d.y = static_cast<int>(pos.y);
-    d.src = src;
-    d.alpha = c0.a;
+    drawn.push_back(Piece(pos, texture, src, c0));
+    return 0;
+  }
+  int DrawTexture2DScale(const ZelSDK::Vector2& pos, ZelSDK::ITextuerBuffer* texture, const ZelSDK::Rect& src,
+                         const ZelSDK::Vector2& scale, const ZelSDK::Vector2& hot, const ZelSDK::Color& c0,
+                         const ZelSDK::Color&, const ZelSDK::Color&, const ZelSDK::Color&) override {
+    Drawn d = Piece(pos, texture, src, c0);
+    d.scale = scale;
+    d.hot = hot;
     drawn.push_back(d);
     return 0;
   }
@@ -59,6 +64,18 @@ class DrawRecorder : public zeltest::RecordingDriver {
     return 0;
   }
   std::vector<Drawn> drawn;
+
+ private:
+  static Drawn Piece(const ZelSDK::Vector2& pos, ZelSDK::ITextuerBuffer* texture, const ZelSDK::Rect& src,
+                     const ZelSDK::Color& c0) {
+    Drawn d;
+    d.texture = texture;
+    d.x = static_cast<int>(pos.x);
+    d.y = static_cast<int>(pos.y);
+    d.src = src;
+    d.alpha = c0.a;
+    return d;
+  }
 };
 
 // A picture of w x h pixels of one colour (0xAARRGGBB), written as PNG bytes whatever the file's name:
@@ -67,6 +84,17 @@ inline void WritePicture(const zeltest::TempDir& dir, const std::string& relativ
   const std::filesystem::path path = dir.path() / relative;
   std::filesystem::create_directories(path.parent_path());
   ASSERT_TRUE(zeltest::WritePng(path.string(), w, h, std::vector<uint32_t>(size_t(w) * size_t(h), colour)));
+}
+
+// The pictures of a numbered series (a printf format with one number), first to last, each of its own
+// colour.
+inline void WriteNumberedPictures(const zeltest::TempDir& dir, const char* format, int first, int last, int w,
+                                  int h) {
+  for (int i = first; i <= last; ++i) {
+    char name[96];
+    std::snprintf(name, sizeof name, format, i);
+    WritePicture(dir, name, w, h, 0xFF000000u + static_cast<uint32_t>(i));
+  }
 }
 
 class MenuSceneTest : public ::testing::Test {
