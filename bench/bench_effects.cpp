@@ -17,12 +17,11 @@
 #include "Auxiliary/ZelDataFileParser.h"
 #include "Auxiliary/ZelEdition.h"
 #include "Graphic/ImageFile/ZelImageFileFactory.h"
-#include "Graphic/Windows/DirectGraphic9/ZelVideoCardDriverD3D9.h"
 #include "Graphic/ZelCamera.h"
 #include "Graphic/ZelRenderDevice.h"
-#include "platform/win32/Window.h"
 #include "scene/adv/LayerEffect/ZelEffectForms.h"
 #include "scene/adv/LayerEffect/ZelEffectMakers.h"
+#include "support/BenchWindow.h"
 #include "support/RatioReporter.h"
 // The recording driver of the effect tests, built into this program.
 #include "../tests/support/EffectRecorder.cpp"
@@ -30,10 +29,6 @@
 using namespace ZelSDK;
 
 namespace {
-
-plat::LRESULT Proc(plat::HWND w, plat::UINT m, plat::WPARAM wp, plat::LPARAM lp) {
-  return plat::DefWindowProcA(w, m, wp, lp);
-}
 
 bool WritePng(const std::string& path, int w, int h, uint32_t argb) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -57,36 +52,20 @@ std::shared_ptr<ZelGame::ILayerDrawEffect> Build(int number, int preset) {
 std::filesystem::path g_folder;
 
 struct RealDevice {
-  plat::HWND window = nullptr;
-  std::shared_ptr<CVideoCardDriverD3D9> driver;
+  zelbench::BenchWindow window;
   CRenderDevice device;
   CCamera camera;
 
   bool Init() {
-    plat::WNDCLASSEXA wc;
-    wc.lpfnWndProc = Proc;
-    wc.lpszClassName = "ZelBenchEffects";
-    wc.hInstance = plat::GetModuleHandleA(nullptr);
-    plat::RegisterClassExA(&wc);
-    window = plat::CreateWindowExA(0, "ZelBenchEffects", "bench", plat::WS_OVERLAPPEDWINDOW, 0, 0, 660, 500, nullptr,
-                                   nullptr, wc.hInstance, nullptr);
-    driver = std::make_shared<CVideoCardDriverD3D9>(window);
-    SCREENSETTINGS s;
-    s.mode = 2;
-    s.vsync = 0;
-    if (device.Create(driver, s) != 0) return false;
+    if (!window.Open("ZelBenchEffects", device)) return false;
     device.SetDefaultRenderStates();
     camera.Init(640, 480, 1.0f, 1000.0f);
     return true;
   }
-  ~RealDevice() {
-    device.Release();
-    driver.reset();
-    if (window) plat::DestroyWindow(window);
-  }
+  ~RealDevice() { window.Close(device); }
   void Frame(ZelGame::ILayerDrawEffect& effect) {
     device.RenderBegin();
-    driver->ClearTarget(Color{0, 0, 0, 255}, nullptr, 0);
+    window.driver->ClearTarget(Color{0, 0, 0, 255}, nullptr, 0);
     device.SetCamera(camera);
     device.SetBlendMode(0);
     effect.Update();

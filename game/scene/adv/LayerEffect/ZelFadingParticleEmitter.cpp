@@ -121,8 +121,7 @@ void CFadingParticleEmitter::Spawn(int64_t age) {
 }
 
 int CFadingParticleEmitter::Update() {
-  size_t kept = 0;
-  for (Particle& p : particles_) {
+  StepAndRemove(particles_, [this](Particle& p) {
     p.position = {p.position.x + p.velocity.x, p.position.y + p.velocity.y, p.position.z + p.velocity.z};
     bool removed = false;
     if (p.state == kFadingIn) {
@@ -138,13 +137,9 @@ int CFadingParticleEmitter::Update() {
       removed = !p.alpha.IsRunning();
     }
     // one whose end is never met (rising at angle 0, say) goes once it is far off screen
-    if (removed || FarOffScreen(p.position.x, p.position.y)) continue;
-    particles_[kept++] = p;
-  }
-  particles_.resize(kept);
-  const size_t spawns = SpawnsAllowed(SpawnsAskedFor(config_.interval, counter_), particles_.size(), limitLog_,
-                                      effectNumber_);
-  for (size_t i = 0; i < spawns; ++i) Spawn(0);
+    return removed || FarOffScreen(p.position.x, p.position.y);
+  });
+  SpawnByRate(config_.interval, counter_, particles_.size(), limitLog_, effectNumber_, [this] { Spawn(0); });
   StepFrame(counter_);
   return 0;
 }

@@ -55,24 +55,20 @@ void FallingPiecesEmitter::Spawn() {
 }
 
 int FallingPiecesEmitter::Update() {
-  size_t kept = 0;
-  for (FallingPiece& piece : pieces_) {
-    if (rules_.speedsUp && piece.framesLeft == 0) continue;  // its life is over
+  StepAndRemove(pieces_, [this](FallingPiece& piece) {
+    if (rules_.speedsUp && piece.framesLeft == 0) return true;  // its life is over
     for (Vector3& corner : piece.corners)
       corner = {corner.x + piece.velocity.x, corner.y + piece.velocity.y, corner.z + piece.velocity.z};
     if (rules_.speedsUp) {
       --piece.framesLeft;
       piece.velocity = {piece.velocity.x * 1.1f, piece.velocity.y * 1.1f, piece.velocity.z * 1.1f};
-    } else {
-      // below the bottom of the screen; or, moving up or sideways, far outside it, never to come back
-      const Vector3& at = piece.corners[2];
-      if (at.y < 0.0f || FarOffScreen(at.x, at.y)) continue;
+      return false;
     }
-    pieces_[kept++] = piece;
-  }
-  pieces_.resize(kept);
-  const size_t spawns = SpawnsAllowed(SpawnsAskedFor(rate_, counter_), pieces_.size(), limitLog_, rules_.effectNumber);
-  for (size_t i = 0; i < spawns; ++i) Spawn();
+    // below the bottom of the screen; or, moving up or sideways, far outside it, never to come back
+    const Vector3& at = piece.corners[2];
+    return at.y < 0.0f || FarOffScreen(at.x, at.y);
+  });
+  SpawnByRate(rate_, counter_, pieces_.size(), limitLog_, rules_.effectNumber, [this] { Spawn(); });
   ++counter_;
   return 0;
 }

@@ -57,8 +57,7 @@ void CLayerDrawEffect015::Spawn() {
 
 int CLayerDrawEffect015::Update() {
   const float low = float(headingMin_) * kDegree, high = float(headingMax_) * kDegree;
-  size_t kept = 0;
-  for (Leaf& leaf : leaves_) {
+  StepAndRemove(leaves_, [&](Leaf& leaf) {
     if (leaf.cycleLength > 0 && ++leaf.frameInCycle >= leaf.cycleLength) {
       leaf.frameInCycle = 0;
       StepFrame(leaf.cycles);
@@ -68,12 +67,9 @@ int CLayerDrawEffect015::Update() {
     leaf.position.y += ZelSDK::FastSin(leaf.heading) * leaf.speed;
     if (leaf.heading < low || leaf.heading > high) leaf.sway = -leaf.sway;
     // below the screen; or, heading up or sideways, far outside it, where it never comes back
-    if (leaf.position.y < kRemovalY || FarOffScreen(leaf.position.x, leaf.position.y)) continue;
-    leaves_[kept++] = leaf;
-  }
-  leaves_.resize(kept);
-  const size_t spawns = SpawnsAllowed(SpawnsAskedFor(rate_, counter_), leaves_.size(), limitLog_, 15);
-  for (size_t i = 0; i < spawns; ++i) Spawn();
+    return leaf.position.y < kRemovalY || FarOffScreen(leaf.position.x, leaf.position.y);
+  });
+  SpawnByRate(rate_, counter_, leaves_.size(), limitLog_, 15, [this] { Spawn(); });
   StepFrame(counter_);
   return 0;
 }

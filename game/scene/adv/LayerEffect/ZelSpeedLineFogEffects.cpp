@@ -46,19 +46,16 @@ void CLayerDrawEffect006::Spawn() {
 }
 
 int CLayerDrawEffect006::Update() {
-  size_t kept = 0;
-  for (Line& line : lines_) {
+  StepAndRemove(lines_, [](Line& line) {
     line.position = {line.position.x + line.velocity.x, line.position.y + line.velocity.y,
                      line.position.z + line.velocity.z};
     line.head = {line.head.x + line.velocity.x, line.head.y + line.velocity.y, line.head.z + line.velocity.z};
     line.velocity = {line.velocity.x * 1.1f, line.velocity.y * 1.1f, line.velocity.z * 1.1f};
-    if (line.age >= kLastAge) continue;  // removed
+    if (line.age >= kLastAge) return true;
     ++line.age;
-    lines_[kept++] = line;
-  }
-  lines_.resize(kept);
-  const size_t spawns = SpawnsAllowed(SpawnsAskedFor(rate_, counter_), lines_.size(), limitLog_, 6);
-  for (size_t i = 0; i < spawns; ++i) Spawn();
+    return false;
+  });
+  SpawnByRate(rate_, counter_, lines_.size(), limitLog_, 6, [this] { Spawn(); });
   StepFrame(counter_);
   return 0;
 }
