@@ -22,6 +22,7 @@ Matrix Product(const Matrix& a, const Matrix& b) {
 
 size_t VerticesOf(int type, int count) {
   if (count <= 0) return 0;
+  if (type == 1) return size_t(count) * 2;  // line list
   if (type == 3) return size_t(count) * 3;
   if (type == 4) return size_t(count) + 2;
   return 0;
@@ -157,7 +158,8 @@ int EffectRecordingDriver::FillRect2D(const FloatRect& rect, const Vector2& scal
 bool SameRecord(const DrawRecord& a, const DrawRecord& b) {
   auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof(x)) == 0; };
   return a.kind == b.kind && a.type == b.type && a.count == b.count && a.vertexSize == b.vertexSize &&
-         a.bytes == b.bytes && same(a.world, b.world) && a.textureName == b.textureName && same(a.src, b.src) && same(a.rect, b.rect) && same(a.pos, b.pos) &&
+         // the world matrix places only what goes through it; the screen-space slots ignore it
+         a.bytes == b.bytes && (a.kind != DrawRecord::kPrimitive || same(a.world, b.world)) && a.textureName == b.textureName && same(a.src, b.src) && same(a.rect, b.rect) && same(a.pos, b.pos) &&
          same(a.scale, b.scale) && same(a.hot, b.hot) && a.angle == b.angle && same(a.colors, b.colors) &&
          a.state.srcBlend == b.state.srcBlend && a.state.destBlend == b.state.destBlend;
 }

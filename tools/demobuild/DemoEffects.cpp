@@ -36,6 +36,20 @@ std::vector<CellRect> Rows(int count, int rowHeight, int width) {
   return out;
 }
 
+// A sheet of square cells, `perRow` to a row, numbered row by row from the top left.
+std::vector<CellRect> Grid(int count, int size, int perRow) {
+  std::vector<CellRect> out;
+  for (int i = 0; i < count; ++i)
+    out.push_back({size * (i % perRow), size * (i / perRow), size * (i % perRow) + size, size * (i / perRow) + size});
+  return out;
+}
+
+// A list of cells followed by a 64x64 grid of `count` cells over the square from (0, 0).
+std::vector<CellRect> WithGrid(std::vector<CellRect> cells, int count) {
+  for (const CellRect& r : Grid(count, 64, 4)) cells.push_back(r);
+  return cells;
+}
+
 const std::vector<EffectPicture>& Manifest() {
   static const std::vector<EffectPicture> manifest = {
       // the toolkit's shared pictures
@@ -45,6 +59,39 @@ const std::vector<EffectPicture>& Manifest() {
       {"adv\\effect\\黄火花.png", 64, 64, {}, Look::kGlow, Rgb(255, 230, 100)},
       {"adv\\effect\\kiri\\maru.png", 64, 64, {}, Look::kGlow, Rgb(255, 255, 255)},
       {"adv\\effect\\kiri\\shippo.png", 256, 512, Rows(14, 25, 256)},
+      // sprite action scenes: 004's streak cells (0 to 2) and sprite cells (3 to 10)
+      {"adv\\effect\\004\\parts01.png", 512, 256, WithGrid({{256, 0, 512, 96}, {256, 96, 512, 160}, {256, 160, 512, 256}}, 8)},
+      {"adv\\effect\\004\\parts02.png", 256, 256, {}, Look::kCells, Rgb(40, 60, 110), "004 BG"},
+      {"adv\\effect\\005\\bg.bmp", 640, 480, {}, Look::kCells, Rgb(60, 50, 90), "005 BG"},
+      {"adv\\effect\\005\\bom.png", 512, 512, WithGrid({{256, 256, 512, 512}}, 16)},
+      {"adv\\effect\\005\\eimu.png", 128, 256, {{0, 0, 64, 256}, {64, 0, 128, 256}}},
+      // fire backdrops: Fire.png's cell 0 and the sprite cells of sprite.txt and hirahira.txt (1 to 16)
+      {"adv\\effect\\008_009\\BG02.bmp", 256, 192, {}, Look::kCells, Rgb(70, 40, 40), "BG02"},
+      {"adv\\effect\\008_009\\BG01.png", 512, 384, {}, Look::kCells, Rgb(90, 70, 50), "BG01"},
+      {"adv\\effect\\008_009\\Fire.png", 512, 512, WithGrid({{257, 256, 320, 512}}, 16)},
+      {"adv\\effect\\008_009\\009_Parts01.png", 448, 480, {}, Look::kCells, Rgb(60, 90, 60), "009 Parts01"},
+      // sprite-set backdrops
+      {"adv\\effect\\048\\bg01.png", 256, 192, {}, Look::kCells, 0, "048 bg01"},
+      {"adv\\effect\\048\\bg02.png", 512, 298, {}, Look::kCells, 0, "048 bg02"},
+      {"adv\\effect\\064\\bg01.png", 256, 192, {}, Look::kCells, 0, "064 bg01"},
+      {"adv\\effect\\064\\bg02.png", 512, 384, {}, Look::kCells, 0, "064 bg02"},
+      {"adv\\effect\\065\\bg01.png", 256, 192, {}, Look::kCells, 0, "065 bg01"},
+      {"adv\\effect\\065\\bg02.png", 512, 384, {}, Look::kCells, 0, "065 bg02"},
+      {"adv\\effect\\066\\bg01.png", 256, 192, {}, Look::kCells, 0, "066 bg01"},
+      {"adv\\effect\\066\\bg02.png", 512, 298, {}, Look::kCells, 0, "066 bg02"},
+      {"adv\\effect\\067\\bg01.png", 256, 192, {}, Look::kCells, 0, "067 bg01"},
+      {"adv\\effect\\067\\bg02.png", 512, 384, {}, Look::kCells, 0, "067 bg02"},
+      {"adv\\effect\\051\\Parts01.png", 512, 512,
+       {{0, 0, 160, 120}, {0, 170, 160, 290}, {0, 340, 160, 460}, {256, 1, 382, 127}, {384, 1, 510, 127},
+        {256, 129, 382, 255}, {384, 129, 510, 255}, {256, 257, 382, 383}, {384, 257, 510, 383}, {256, 385, 382, 511},
+        {384, 385, 510, 511}}},
+      {"adv\\effect\\051\\Parts02.png", 640, 480, {}, Look::kCells, Rgb(50, 50, 70), "051 Parts02"},
+      // configurable emitters: leaf sheets of 64x64 cells, the falling piece, the particles
+      {"adv\\effect\\015\\Parts00.png", 256, 256, Grid(16, 64, 4)},
+      {"adv\\effect\\015\\Parts01.png", 256, 256, Grid(16, 64, 4)},
+      {"adv\\effect\\034\\Parts01.png", 128, 32, {}, Look::kCells, Rgb(120, 200, 255), "034"},
+      {"adv\\effect\\061\\parts01.png", 64, 64, {}, Look::kCells, Rgb(240, 240, 255), "061"},
+      {"adv\\effect\\071\\parts01.png", 64, 64, {}, Look::kCells, Rgb(255, 150, 60), "071"},
       // screen overlays and event pictures
       {"adv\\effect\\056\\00.png", 256, 256, {}, Look::kCells, 0, "056 0"},
       {"adv\\effect\\056\\01.png", 256, 256, {}, Look::kCells, 0, "056 1"},
@@ -120,7 +167,37 @@ void Draw(Canvas& c, const EffectPicture& p) {
   }
 }
 
+// The sprite files of the sprite-set effects: square sprites of 64x64 grid cells centred on their middle,
+// the cells of the picture's grid (so sprite n shows the grid's cell n, numbered after the picture's own
+// cells that come first in its manifest entry).
+std::string SpriteFile(const char* picture, int rects, const std::vector<std::string>& animations) {
+  std::string s = std::string("#FileName \"") + picture + "\"\n";
+  for (int i = 0; i < rects; ++i) {
+    const int x = 64 * (i % 4), y = 64 * (i / 4);
+    s += "#rect " + std::to_string(i) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
+         std::to_string(x + 64) + " " + std::to_string(y + 64) + "\n";
+    s += "#sprite " + std::to_string(i) + " 32 32 0 0 " + std::to_string(i) + "\n";
+  }
+  for (size_t a = 0; a < animations.size(); ++a) s += "#animation " + std::to_string(a) + " " + animations[a] + "\n";
+  return s;
+}
+
 }  // namespace
+
+ZEL_DEMO_GENERATOR(EffectSprites) {
+  // (sprite, frames) steps; "loop" 0 starts again, a long last step holds the last state
+  out.Text("adv\\effect\\004\\sprite.txt",
+           SpriteFile("parts01.png", 8, {"0 4 1 4 2 4 3 4 \"loop\" 0", "4 3 5 3 6 3 7 3 \"loop\" 0"}));
+  out.Text("adv\\effect\\005\\sprite.txt",
+           SpriteFile("bom.png", 10,
+                      {"0 3 1 3 \"loop\" 0", "2 4 3 30000", "4 4 5 30000", "6 4 7 30000", "8 4 9 30000"}));
+  out.Text("adv\\effect\\005\\bom.txt", SpriteFile("bom.png", 16, {"10 6 11 6 12 6 13 6 14 6 15 6"}));
+  out.Text("adv\\effect\\008_009\\sprite.txt",
+           SpriteFile("Fire.png", 8, {"0 5 1 5 2 5 3 5 \"loop\" 0", "4 5 5 5 6 5 7 5 \"loop\" 0"}));
+  out.Text("adv\\effect\\008_009\\hirahira.txt",
+           SpriteFile("Fire.png", 16,
+                      {"8 8 9 8 \"loop\" 0", "10 8 11 8 \"loop\" 0", "12 8 13 8 \"loop\" 0"}));
+}
 
 ZEL_DEMO_GENERATOR(Effects) {
   for (const EffectPicture& p : Manifest()) {

@@ -1,5 +1,9 @@
 #include "scene/adv/LayerEffect/ZelEffectMakers.h"
 
+#include "scene/adv/LayerEffect/ZelFadingParticleEmitter.h"
+#include "scene/adv/LayerEffect/ZelFallingPieces.h"
+#include "scene/adv/LayerEffect/ZelFireBackdropEffects.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect015.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect060.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect063.h"
@@ -8,6 +12,9 @@
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect072.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect073.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect074.h"
+#include "scene/adv/LayerEffect/ZelSpeedLineFogEffects.h"
+#include "scene/adv/LayerEffect/ZelSpriteActionEffects.h"
+#include "scene/adv/LayerEffect/ZelSpriteBackdropEffects.h"
 
 namespace ZelGame {
 
@@ -20,11 +27,28 @@ struct MakerEntry {
 
 // The classes of both editions, one line per effect number.
 const MakerEntry kMakers[] = {
+    {4, &MakeEffect<CLayerDrawEffect004>},
+    {5, &MakeEffect<CLayerDrawEffect005>},
+    {6, &MakeEffect<CLayerDrawEffect006>},
+    {7, &MakeEffect<CLayerDrawEffect007>},
+    {8, &MakeEffect<CLayerDrawEffect008>},
+    {9, &MakeEffect<CLayerDrawEffect009>},
+    {15, &MakeEffect<CLayerDrawEffect015>},
+    {34, &MakeEffect<CLayerDrawEffect034>},
+    {48, &MakeEffect<CLayerDrawEffect048>},
+    {51, &MakeEffect<CLayerDrawEffect051>},
     {56, &MakeEffect<CLayerDrawEffect056>},
     {60, &MakeEffect<CLayerDrawEffect060>},
+    {61, &MakeEffect<CLayerDrawEffect061>},
+    {62, &MakeEffect<CLayerDrawEffect062>},
     {63, &MakeEffect<CLayerDrawEffect063>},
+    {64, &MakeEffect<CLayerDrawEffect064>},
+    {65, &MakeEffect<CLayerDrawEffect065>},
+    {66, &MakeEffect<CLayerDrawEffect066>},
+    {67, &MakeEffect<CLayerDrawEffect067>},
     {69, &MakeEffect<CLayerDrawEffect069>},
     {70, &MakeEffect<CLayerDrawEffect070>},
+    {71, &MakeEffect<CLayerDrawEffect071>},
     {72, &MakeEffect<CLayerDrawEffect072>},
     {73, &MakeEffect<CLayerDrawEffect073>},
     {74, &MakeEffect<CLayerDrawEffect074>},
@@ -35,6 +59,7 @@ constexpr int kFirstEditionHighestNumber = 63;
 // The numbers that the first edition builds with classes of its own (nullptr until that class exists).
 const MakerEntry kFirstEditionOwn[] = {
     {22, nullptr}, {38, nullptr}, {44, nullptr}, {48, nullptr}, {52, nullptr}, {59, nullptr}, {60, nullptr},
+    {61, nullptr},  // its particles also sway and fade by tweens of their own
 };
 
 template <size_t N>

@@ -16,6 +16,7 @@ struct SweepRow {
 enum class LiveCount {
   kHalfPrimitives,  // twice the live pieces as the primitive count of the one draw
   kDraws,           // one draw per object
+  kPrimitives,      // one primitive per object in the one draw
 };
 struct LiveRule {
   int number;

@@ -94,7 +94,8 @@ TEST_P(EffectSweep, SixHundredFramesOfEveryArgumentList) {
           host.Draw(ZelGame::CEraseTransition(), ZelGame::LayerDrawParam(), rig.Device(), 0);
           const auto records = rig.Driver().TakeRecords();
           for (const DrawRecord& r : records)
-            pictured = pictured || !r.textureName.empty() || r.kind == DrawRecord::kFillRect2D;
+            pictured = pictured || !r.textureName.empty() || r.kind == DrawRecord::kFillRect2D ||
+                       (r.kind == DrawRecord::kPrimitive && r.type == 1);  // lines have no picture
           const std::string problems = CheckRecords(records, accepted, number);
           std::string states;
           const bool defaults = rig.StatesAreDefault(&states);
@@ -116,6 +117,7 @@ std::vector<std::vector<DrawRecord>> RunHost(CLayerDrawEffect& host, EffectRig& 
   std::vector<std::vector<DrawRecord>> out;
   for (int frame = 0; frame < frames; ++frame) {
     if (frame > 0) host.Update();
+    rig.Device().SetBlendMode(0);  // as the layer sets its own before every draw
     host.Draw(ZelGame::CEraseTransition(), ZelGame::LayerDrawParam(), rig.Device(), 0);
     out.push_back(rig.Driver().TakeRecords());
   }
