@@ -1,5 +1,6 @@
 #include "scene/adv/ZelSceneAdvImpl.h"
 
+#include "Auxiliary/FileIO/ZelFileRead.h"
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelStringSJIS.h"
 #include "Auxiliary/ZelWarningLog.h"
@@ -78,7 +79,15 @@ int CSceneAdvImpl::Init(CGameApplication* application, ZelSDK::IScene* owner,
     RunScript();
     m_app->ResetFrameTimer();
   } else {
-    SetUpWindows();
+    std::vector<unsigned char> bytes;
+    if (ZelSDK::ReadWholeFile(in.resumePath, bytes) != 0 || Load(bytes) != 0) {
+      // Without its sections the scene has nothing to play: it finishes (with its windows made, so that
+      // the frame before the next scene draws as usual) and the story flow decides what follows.
+      ZelSDK::WarningLog(ZelSDK::SourceLocation(".\\scene\\adv\\ZelSceneAdvImpl", __LINE__), 0,
+                         "再開データを読めません %s", in.resumePath.c_str());
+      SetUpWindows();
+      SetFinished();
+    }
   }
 
   // 5. Flags of the chapters already played.
@@ -274,20 +283,7 @@ void CSceneAdvImpl::MakeOutput(std::shared_ptr<CSceneOutputBase>& output) {
   m_app->GetSoundTable().StopAll(true);
 }
 
-int CSceneAdvImpl::Load(ZelSDK::CDataTag& tag) {
-  (void)tag;
-  return 0;
-}
-
-int CSceneAdvImpl::Save(std::vector<unsigned char>& bytes) {
-  bytes.clear();
-  return 0;
-}
-
-int CSceneAdvImpl::RenderThumbnail(ZelSDK::CImageFileBMP& picture) {
-  (void)picture;
-  return 0;
-}
+// Load, Save and RenderThumbnail are with the resume sections (ZelSceneAdvSave.cpp).
 
 bool CSceneAdvImpl::HasRequest() { return m_request != kRequestNone; }
 
