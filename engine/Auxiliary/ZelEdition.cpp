@@ -75,6 +75,8 @@ const EditionProfile kSecond = {
     // --- adventure scene: save sections and resume
 
     // --- numbered effects
+    .effectSnapshotOmitsFogAndEmitter = true,
+    .effectHighestNumber = 74,
 
     // --- menu scenes
 
@@ -142,6 +144,8 @@ const EditionProfile kFirst = {
     // --- adventure scene: save sections and resume
 
     // --- numbered effects
+    .effectSnapshotOmitsFogAndEmitter = false,
+    .effectHighestNumber = 63,
 
     // --- menu scenes
 

@@ -90,6 +90,9 @@ struct EditionProfile {
   // --- adventure scene: save sections and resume
 
   // --- numbered effects
+  bool effectSnapshotOmitsFogAndEmitter;  // a snapshot of mode 1 also leaves out 060 and 061 (always 006, 015, 034)
+  int effectHighestNumber;        // the factory knows 1..this without 36; its table of argument forms and
+                                  // classes is the one made for that range (74, or 63 with forms of its own)
 
   // --- menu scenes
 

@@ -58,4 +58,23 @@ bool CKeyframeTrack::IsFinished() const {
   return index_ + 1 >= keys_.size();
 }
 
+float CTweenFloat::GetValueUnclamped() const {
+  if (duration == 0) return end;
+  const long double s = start, e = end, d = duration, t = elapsed;
+  if (start > end) return static_cast<float>(e + (d - t) * (s - e) / d);
+  return static_cast<float>(s + (e - s) * t / d);
+}
+
+uint32_t CTweenUInt::GetValue() const {
+  if (duration == 0 || elapsed >= duration) return end;
+  if (elapsed <= 0) return start;
+  const uint64_t d = uint32_t(duration);
+  if (start > end) return static_cast<uint32_t>(end + uint64_t(start - end) * uint32_t(duration - elapsed) / d);
+  return static_cast<uint32_t>(start + uint64_t(end - start) * uint32_t(elapsed) / d);
+}
+
+void CKeyframeTrack::Seek(int32_t frame) {
+  index_ = SeekKeys(keys_, tween_, frame, [](uint8_t v) { return v; });
+}
+
 }  // namespace ZelSDK

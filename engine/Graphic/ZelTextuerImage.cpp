@@ -166,4 +166,13 @@ size_t CTextuerImage::GetCacheCount() {
   return cache.entries.size();
 }
 
+std::string CTextuerImage::GetCacheName(const ITextuerBuffer* texture) {
+  if (!texture) return std::string();
+  TextuerCache& cache = Cache();
+  CScopedLock lock(cache.lock);
+  for (const auto& [name, data] : cache.entries)
+    if (data && data->pTextuerBuffer.get() == texture) return name;
+  return std::string();
+}
+
 }  // namespace ZelSDK

@@ -47,6 +47,9 @@ class CTextuerImage : public CTextuerBase {
 
   // Names the cache holds now (for tests and diagnostics).
   static size_t GetCacheCount();
+  // The name under which the cache holds this texture, or "" when it holds no picture with it (for tests
+  // and diagnostics: a recorded draw names its picture).
+  static std::string GetCacheName(const ITextuerBuffer* texture);
 
  private:
   std::string m_strFileName;

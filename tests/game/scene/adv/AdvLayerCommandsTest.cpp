@@ -110,8 +110,8 @@ TEST_F(AdvLayerCommandsTest, EffectThirtySixWithAnUnknownVariantKeepsThePrevious
   EXPECT_EQ(Layer(2)->GetKind(), kLayerAnimation);
   Run("<Effect 2 50>");
   EXPECT_EQ(Layer(2)->GetKind(), kLayerAnimation);
-  Run("<Effect 2 7 1 2>");  // a numbered effect: empty until the effect host stands in layers
-  EXPECT_EQ(Layer(2)->GetKind(), kLayerEmpty);
+  Run("<Effect 2 7 1 2>");  // a numbered effect: the effect host, also while 007 has no class
+  EXPECT_EQ(Layer(2)->GetKind(), kLayerEffect);
   Run("<LoadAnimation 2 16 0>");  // past the preset table: nothing, logged
   EXPECT_EQ(Layer(2)->GetKind(), kLayerEmpty);
 }

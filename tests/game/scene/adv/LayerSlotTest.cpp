@@ -177,7 +177,7 @@ TEST(LayerTest, APausedLayerNeitherStepsNorErases) {
   EXPECT_EQ(layer.GetAge(), 4);
 }
 
-TEST(LayerTest, ANewLayerStandsAtOffset480AndAnEffectLeavesItEmpty) {
+TEST(LayerTest, ANewLayerStandsAtOffset480AndAnEffectMakesItKindFive) {
   CLayer layer;
   EXPECT_EQ(layer.GetKind(), kLayerEmpty);
   EXPECT_FLOAT_EQ(layer.Param().offsetY, 480.0f);
@@ -186,9 +186,9 @@ TEST(LayerTest, ANewLayerStandsAtOffset480AndAnEffectLeavesItEmpty) {
   layer.Attach(kLayerBG, std::make_shared<CountingDraw>());
   ZelSDK::CDataTag args;
   args.AddNumber(3);
-  EXPECT_EQ(layer.CreateEffect(7, args), 1);
-  EXPECT_EQ(layer.GetKind(), kLayerEmpty);
-  EXPECT_EQ(layer.GetDraw(), nullptr);
+  EXPECT_EQ(layer.CreateEffect(7, args), 0);  // the effect host, also for a number that has no class yet
+  EXPECT_EQ(layer.GetKind(), kLayerEffect);
+  EXPECT_NE(layer.GetDraw(), nullptr);
 }
 
 }  // namespace
