@@ -7,6 +7,10 @@
 //   zelprobe lit <bmp> <x0> <y0> <x1> <y1> <level>        the same for pixels with any channel >= level
 //   zelprobe columns <bmp> <y0> <y1> <level>              prints, for the rows [y0, y1), the first and
 //                                                         last column of a white pixel ("- -" none)
+//   zelprobe near <bmp> <x0> <y0> <x1> <y1> <rrggbb> <tolerance>
+//                                                         prints how many pixels of the rectangle are
+//                                                         within the tolerance of the colour in every
+//                                                         channel (a caption's colour, a picture's fill)
 // Coordinates are from the top-left corner. Exit code 2 for bad arguments, 1 for an unreadable picture.
 #include <cstdint>
 #include <cstdio>
@@ -62,7 +66,8 @@ bool Lit(const uint8_t* p, int level) { return p[0] >= level || p[1] >= level ||
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: zelprobe pixel <bmp> x y | count|lit <bmp> x0 y0 x1 y1 level | columns <bmp> y0 y1 level\n");
+               "usage: zelprobe pixel <bmp> x y | count|lit <bmp> x0 y0 x1 y1 level | columns <bmp> y0 y1 level | "
+               "near <bmp> x0 y0 x1 y1 rrggbb tolerance\n");
   return 2;
 }
 
@@ -90,6 +95,20 @@ int main(int argc, char** argv) {
     for (int y = arg(4); y < arg(6); ++y)
       for (int x = arg(3); x < arg(5); ++x)
         if (picture.Inside(x, y) && (white ? White(picture.At(x, y), arg(7)) : Lit(picture.At(x, y), arg(7)))) ++n;
+    std::printf("%ld\n", n);
+    return 0;
+  }
+  if (command == "near" && argc == 9) {
+    const long colour = std::strtol(argv[7], nullptr, 16);
+    const int want[3] = {int(colour >> 16 & 255), int(colour >> 8 & 255), int(colour & 255)};
+    long n = 0;
+    for (int y = arg(4); y < arg(6); ++y)
+      for (int x = arg(3); x < arg(5); ++x) {
+        if (!picture.Inside(x, y)) continue;
+        const uint8_t* p = picture.At(x, y);
+        if (std::abs(p[0] - want[0]) <= arg(8) && std::abs(p[1] - want[1]) <= arg(8) && std::abs(p[2] - want[2]) <= arg(8))
+          ++n;
+      }
     std::printf("%ld\n", n);
     return 0;
   }

@@ -71,6 +71,8 @@ const EditionProfile kSecond = {
     .snapShotWidens = true,
 
     // --- adventure scene: choices, system menu, backlog, sound commands
+    .advChoiceCaptionsWhite = false,
+    .advVoiceNoneNeedsFile = true,
 
     // --- adventure scene: save sections and resume
 
@@ -140,6 +142,8 @@ const EditionProfile kFirst = {
     .snapShotWidens = false,
 
     // --- adventure scene: choices, system menu, backlog, sound commands
+    .advChoiceCaptionsWhite = true,
+    .advVoiceNoneNeedsFile = false,
 
     // --- adventure scene: save sections and resume
 

@@ -86,6 +86,8 @@ struct EditionProfile {
   bool snapShotWidens;            // the snapshot kind widens its x scale when the settings ask for it
 
   // --- adventure scene: choices, system menu, backlog, sound commands
+  bool advChoiceCaptionsWhite;    // every choice caption not under the pointer is white (else by the item's number)
+  bool advVoiceNoneNeedsFile;     // "<Voice none ...>" plays only when its file lies beside the program
 
   // --- adventure scene: save sections and resume
 

@@ -1,8 +1,9 @@
 #pragma once
 // The handlers of the script commands, one per row of the command table, grouped by subject into the
 // files ZelAdvCommandsText.cpp (the text window), ZelAdvCommandsLayer.cpp (layers and the camera),
-// ZelAdvCommandsScreen.cpp (the screen modes), ZelAdvCommandsSound.cpp (voices, music and sound effects)
-// and ZelAdvCommandsControl.cpp (flags, branches, waits, choices, preloading).
+// ZelAdvCommandsScreen.cpp (the screen modes), ZelAdvCommandsSound.cpp (voices, music and sound effects),
+// ZelAdvCommandsControl.cpp (flags, branches, waits), ZelAdvCommandsMenu.cpp (choices) and
+// ZelAdvCommandsPreload.cpp (preloading).
 //
 // A handler gets the scene and the split command (element 0 the tag, then the arguments; the table has
 // already checked that the command has its required number of arguments) and returns true when reading
@@ -86,6 +87,8 @@ struct CAdvCommands {
   static bool SEFadeIn(CSceneAdvImpl& scene, const CommandArgs& args);
   static bool SEFadeOut(CSceneAdvImpl& scene, const CommandArgs& args);
   static bool SEVolume(CSceneAdvImpl& scene, const CommandArgs& args);
+  // The voice part of "<Text>": the enabled voices of its groups, with their lip-sync.
+  static void TextVoices(CSceneAdvImpl& scene, const CommandArgs& args);
 
   // --- flags, branches, waits, choices, preloading
   static bool Calc(CSceneAdvImpl& scene, const CommandArgs& args);
@@ -105,6 +108,8 @@ struct CAdvCommands {
   static bool ThreadLoad(CSceneAdvImpl& scene, const CommandArgs& args);
   static bool ThreadClear(CSceneAdvImpl& scene, const CommandArgs& args);
   static bool ThreadWait(CSceneAdvImpl& scene, const CommandArgs& args);
+  // The pictures "<ThreadEffect>" queues for an effect with its first two arguments.
+  static std::vector<std::string> ThreadEffectPictures(int effect, int first, int second);
   // A row that does nothing (the first edition's "<LayerEffect>").
   static bool Nothing(CSceneAdvImpl& scene, const CommandArgs& args);
 };

@@ -111,16 +111,6 @@ bool CAdvCommands::EndingMode(CSceneAdvImpl& scene, const CommandArgs& args) {
   return false;
 }
 
-// Until the choice menu exists these do nothing and reading goes on.
-bool CAdvCommands::MenuStart(CSceneAdvImpl&, const CommandArgs&) { return false; }
-bool CAdvCommands::MenuAdd(CSceneAdvImpl&, const CommandArgs&) { return false; }
-bool CAdvCommands::MenuEnd(CSceneAdvImpl&, const CommandArgs&) { return false; }
-
-// Until the preload commands exist these do nothing and reading goes on.
-bool CAdvCommands::LoadCache(CSceneAdvImpl&, const CommandArgs&) { return false; }
-bool CAdvCommands::ThreadEffect(CSceneAdvImpl&, const CommandArgs&) { return false; }
-bool CAdvCommands::ThreadLoad(CSceneAdvImpl&, const CommandArgs&) { return false; }
-bool CAdvCommands::ThreadClear(CSceneAdvImpl&, const CommandArgs&) { return false; }
-bool CAdvCommands::ThreadWait(CSceneAdvImpl&, const CommandArgs&) { return false; }
+// The choice commands are in ZelAdvCommandsMenu.cpp, the preload commands in ZelAdvCommandsPreload.cpp.
 
 }  // namespace ZelGame

@@ -40,7 +40,7 @@ bool CAdvCommands::NW(CSceneAdvImpl& scene, const CommandArgs&) {
 }
 
 bool CAdvCommands::Text(CSceneAdvImpl& scene, const CommandArgs& args) {
-  // Whole groups of name, text, layer and voice; the voices and their lip-sync come with the sound.
+  // Whole groups of name, text, layer and voice.
   std::vector<MultiTextLine> lines;
   int longest = 0;
   for (size_t i = 1; i + 4 <= args.size(); i += 4) {
@@ -48,6 +48,7 @@ bool CAdvCommands::Text(CSceneAdvImpl& scene, const CommandArgs& args) {
     longest = std::max(longest, ZelSDK::CountCharsSJIS(args[i + 1]));
   }
   scene.TextWindow().SetMultiText(lines);
+  TextVoices(scene, args);
   scene.m_mode = CSceneAdvImpl::kModeText;
   scene.StartAutoTimer(longest);
   return true;

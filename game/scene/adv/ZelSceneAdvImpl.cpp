@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kKeyEnter = 13;
 constexpr int kKeySpace = 32;
-constexpr int kKeyR = 'R';
 // The picture or sound number of an argument without digits.
 constexpr int kNoPictureNumber = 90100101;
 
@@ -109,6 +108,7 @@ void CSceneAdvImpl::SetUpWindows() {
   m_textWindow.CreateFonts(data.GetFontName(), 12, 24);
   m_textWindow.SetSpeed(data.GetTextSpeed());
   m_textWindow.SetAlpha(data.GetWindowAlpha());
+  SetUpMenus();
   m_screenMode = 0;
 }
 
@@ -152,7 +152,7 @@ void CSceneAdvImpl::Update() {
 
   // 3. The player's shortcuts (not in ending mode).
   if (!m_endingMode && m_mode >= kModeText && m_mode <= kModeChoice) {
-    if (keyboard.IsPressed(kKeyR)) ToggleAuto();
+    if (HandleShortcuts()) return;
   }
 
   // 4. Space hides the window.
@@ -181,8 +181,20 @@ void CSceneAdvImpl::Update() {
     case kModePageWait:
       StepClickWait(true);
       break;
+    case kModeChoice:
+      StepChoice();
+      break;
+    case kModeSystemMenu:
+      StepSystemMenu();
+      break;
+    case kModePicture:
+      StepPicture();
+      break;
     case kModeHidden:
       StepHidden();
+      break;
+    case kModeBacklog:
+      StepBacklog();
       break;
     default:
       break;
@@ -233,6 +245,7 @@ void CSceneAdvImpl::StepClickWait(bool page) {
   }
   if (!advance) return;
   FadeOutVoices();
+  StopLipSync();
   if (page) FlushPage();
   Continue();
 }
@@ -256,6 +269,11 @@ void CSceneAdvImpl::Draw(ZelSDK::CRenderDevice* device) {
     case kModePageWait:
       m_textWindow.Draw(device);
       break;
+    case kModeSystemMenu:
+    case kModePicture:
+    case kModeBacklog:
+      DrawMenus(device);
+      break;
     default:
       break;
   }
@@ -263,6 +281,7 @@ void CSceneAdvImpl::Draw(ZelSDK::CRenderDevice* device) {
 
 void CSceneAdvImpl::DrawScreen(ZelSDK::CRenderDevice* device, int pass) {
   if (m_screenMode == 0) DrawLayers(device, pass);
+  if (m_choiceShown) m_selectMenu.Draw(device);
 }
 
 void CSceneAdvImpl::MakeOutput(std::shared_ptr<CSceneOutputBase>& output) {
@@ -285,27 +304,7 @@ void CSceneAdvImpl::MakeOutput(std::shared_ptr<CSceneOutputBase>& output) {
 
 // Load, Save and RenderThumbnail are with the resume sections (ZelSceneAdvSave.cpp).
 
-bool CSceneAdvImpl::HasRequest() { return m_request != kRequestNone; }
-
-void CSceneAdvImpl::GetRequest(std::shared_ptr<CSceneOutputBase>& request) {
-  switch (m_request) {
-    case kRequestSave:
-      request = std::make_shared<CSceneAdvOutput_Interrupt>(4, m_textWindow.GetSummary());
-      break;
-    case kRequestLoad:
-      request = std::make_shared<CSceneAdvOutput_Interrupt>(5, std::string());
-      break;
-    case kRequestConfig:
-      request = std::make_shared<CSceneAdvOutput_Interrupt>(2, std::string());
-      break;
-    default:
-      break;
-  }
-}
-
-void CSceneAdvImpl::Resume() {
-  if (m_request != kRequestNone) m_request = kRequestNone;
-}
+// HasRequest, GetRequest and Resume are with the menus (ZelSceneAdvMenus.cpp).
 
 // ---------------------------------------------------------------------------------------------------------
 // Skipping.
@@ -317,13 +316,18 @@ bool CSceneAdvImpl::CanSkipLine() const {
 
 bool CSceneAdvImpl::IsEffectSkip() const { return !SystemData().GetEffectsEnabled() || m_skip; }
 
-void CSceneAdvImpl::SkipToEnd() { SkipLayersToEnd(); }
+void CSceneAdvImpl::SkipToEnd() {
+  SkipLayersToEnd();
+  StopOneShotEffects();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 
-void CSceneAdvImpl::FlushPage() { m_textWindow.Clear(); }
-
-void CSceneAdvImpl::FadeOutVoices() {}
+void CSceneAdvImpl::FlushPage() {
+  m_backlog.Append(m_textWindow.GetBacklogNames(), m_textWindow.GetBacklogTexts(), m_voiceNames);
+  m_textWindow.Clear();
+  m_voiceNames.clear();
+}
 
 void CSceneAdvImpl::StartAutoTimer(int characters) {
   if (!m_auto) {

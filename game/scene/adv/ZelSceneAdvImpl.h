@@ -6,6 +6,7 @@
 // Modes (the wait state): 0 text being revealed, 1 wait, 2 line wait, 3 page wait, 4 choice, 5 system
 // menu, 6 picture, 7 window hidden, 8 backlog, 9 preload wait.
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,7 +19,11 @@
 #include "scene/adv/ZelAdvFlagTable.h"
 #include "scene/adv/ZelLayer.h"
 #include "scene/adv/ZelSceneAdv.h"
+#include "Graphic/ZelTextuerImage.h"
+#include "scene/adv/ZelBackLog.h"
 #include "scene/adv/ZelScriptReader.h"
+#include "scene/adv/ZelSelectMenu.h"
+#include "scene/adv/ZelSystemMenuWindow.h"
 #include "scene/adv/ZelTextWindow.h"
 
 namespace ZelSDK {
@@ -27,6 +32,7 @@ class CDataTag;
 class CImageFileBMP;
 class CKeyboard;
 class CMouseCursor;
+class IFont;
 }  // namespace ZelSDK
 
 namespace ZelGame {
@@ -98,13 +104,52 @@ class CSceneAdvImpl {
   // --- the page and the backlog
   // Hands the page to the backlog (once it exists) and clears the window.
   void FlushPage();
-  // Fades the voices of the page out and ends their lip-sync (the sound part fills it in).
+  // Fades the voices of the page out.
   void FadeOutVoices();
   // The auto timer for a page text of that many characters (-1 when auto mode is off).
   void StartAutoTimer(int characters);
   // Toggles auto mode as the R key does (notice banners 3 and 4 in the second edition).
   void ToggleAuto();
   void RestartFrameTimer();
+
+  // --- choices, system menu, backlog and the player's shortcuts (ZelSceneAdvMenus.cpp)
+  // "<MenuEnd>": the choice menu opens and the scene waits in the choice mode.
+  void OpenChoice();
+  // SetUpWindows' part: the choice menu, the system menu and the backlog.
+  void SetUpMenus();
+  // The system menu opens over the scene from the mode it is in (the sound and the cursor push only when
+  // the player opens it, not when it opens again after a scene it asked for).
+  void OpenSystemMenu(bool byPlayer);
+  // The shortcuts of the reading modes; true when one acted and the frame ends.
+  bool HandleShortcuts();
+  void StepChoice();
+  void StepSystemMenu();
+  void StepPicture();
+  void StepBacklog();
+  // The menus over the screen in modes 5, 6 and 8.
+  void DrawMenus(ZelSDK::CRenderDevice* device);
+  CSelectMenu& SelectMenu() { return m_selectMenu; }
+  CSystemMenuWindow& SystemMenu() { return m_systemMenu; }
+  CBackLog& BackLog() { return m_backlog; }
+
+  // --- voices and sound effects (ZelSceneAdvSound.cpp)
+  // Script sound slot s is slot s + 10 of the sound table; the slots below hold the system sounds.
+  static constexpr int kFirstScriptSoundSlot = 10;
+  // What the scene knows of a script sound slot, to skip and save its sound.
+  struct SoundEffectRecord {
+    std::string fileName;
+    uint8_t stream = 0;
+    uint8_t endless = 0;  // started as an endless loop
+    int volume = 0;       // percent
+  };
+  // False for a negative voice number; else whether the voice group of its character is switched on.
+  bool IsVoiceEnabled(int voice) const;
+  // The layer's standing character follows the next voice channel (a negative layer: nothing).
+  void StartLipSync(int layer);
+  // Every standing character that followed a voice rests again.
+  void StopLipSync();
+  // Stops every script sound slot not started as an endless loop.
+  void StopOneShotEffects();
 
   // --- layers, camera and screen: the layer step and the layers' drawing (ZelSceneAdvLayers.cpp); the
   // screen as the screen mode draws it
@@ -162,7 +207,19 @@ class CSceneAdvImpl {
   // Set while one command runs: its first expression error is the only one logged.
   bool m_commandErrorLogged = false;
 
+  // --- choices, system menu, backlog
+  CSelectMenu m_selectMenu;
+  CSystemMenuWindow m_systemMenu;
+  CBackLog m_backlog;
+  std::shared_ptr<ZelSDK::IFont> m_menuFont;
+  // The full-screen picture of mode 6.
+  ZelSDK::CTextuerImage m_picture;
+
+  // --- preloading: the pictures "<LoadCache>" keeps in the texture cache
+  std::list<ZelSDK::CTextuerImage> m_cachedPictures;
+
   // --- voices and sound
+  std::map<int, SoundEffectRecord> m_soundEffects;  // by table slot
   std::vector<int> m_lipSyncLayers;
   std::vector<std::string> m_voiceNames;
   int m_musicRow = -1;

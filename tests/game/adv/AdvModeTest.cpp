@@ -44,8 +44,12 @@ TEST_F(Modes, LineAndPageWaitsGoOnWithAClickThePageWaitEmptiesTheWindow) {
   Click();
   EXPECT_EQ(PageText(), "C");
   ASSERT_TRUE(RunUntilMode(CSceneAdvImpl::kModePageWait, 10));
-  // A right click is no advance.
+  // A right click is no advance: it opens the system menu, and a second one closes it.
   Click(true);
+  EXPECT_EQ(scene->m_mode, CSceneAdvImpl::kModeSystemMenu);
+  Click(true);
+  Frames(1);
+  EXPECT_EQ(scene->m_mode, CSceneAdvImpl::kModePageWait);
   EXPECT_EQ(PageText(), "C");
   Click();
   EXPECT_TRUE(Finished());

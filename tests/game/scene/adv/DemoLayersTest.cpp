@@ -15,25 +15,19 @@
 #include "scene/adv/ZelAdvListFile.h"
 #include "scene/adv/ZelAnimationPresets.h"
 #include "scene/adv/ZelPictureFileName.h"
-#include "shell/ZelPackMount.h"
+#include "game/scene/adv/DemoPackFolder.h"
 
 using namespace ZelGame;
 
 namespace {
 
-bool Readable(const std::string& path) {
-  ZelSDK::CFileRead file;
-  return file.Open(path) == 0 && file.GetSize() > 0;
-}
+using zeltest::DemoPackFolder;
+bool Readable(const std::string& path) { return DemoPackFolder::Readable(path); }
 
 TEST(DemoLayers, TheTablesNameFilesThatThePacksHold) {
   ZelSDK::ScopedEdition edition(ZelSDK::EditionId::Second);
-  const std::filesystem::path folder = std::filesystem::path(ZEL_BINARY_DIR) / "second-edition";
-  ASSERT_TRUE(std::filesystem::exists(folder / "adv.dat")) << folder;
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder);
-  ZelSDK::CPackFileManager::GetInstance().RemoveAll();
-  MountPackArchives();
+  DemoPackFolder packs(ZelSDK::EditionId::Second);
+  ASSERT_TRUE(std::filesystem::exists(packs.folder() / "adv.dat")) << packs.folder();
 
   std::map<int, std::string> images;
   LoadListFile("system\\imagelist.txt", images);
@@ -77,9 +71,6 @@ TEST(DemoLayers, TheTablesNameFilesThatThePacksHold) {
     EXPECT_TRUE(Readable(path)) << line << " names " << path;
   }
   EXPECT_GE(named, 9);  // the nine the script names now: fewer would mean its lines were not read
-
-  ZelSDK::CPackFileManager::GetInstance().RemoveAll();
-  std::filesystem::current_path(previous);
 }
 
 }  // namespace
