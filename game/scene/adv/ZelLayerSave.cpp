@@ -4,8 +4,11 @@
 // transition and the afterimages already taken are not kept.
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "Auxiliary/ZelDataFileParser.h"
+#include "Auxiliary/ZelWarningLog.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect.h"
 #include "scene/adv/ZelAdvSaveValues.h"
 #include "scene/adv/ZelLayer.h"
 #include "scene/adv/ZelLayerDrawAnimation.h"
@@ -18,6 +21,8 @@
 namespace ZelGame {
 namespace {
 
+constexpr int kMaxEffectReplay = 216000;
+
 // A draw object of the kind as a saved record names it, to load its own values; none for the kinds that
 // are not restored (empty, snapshot).
 std::shared_ptr<CLayerDraw> MakeSavedKind(int kind) {
@@ -25,6 +30,7 @@ std::shared_ptr<CLayerDraw> MakeSavedKind(int kind) {
     case kLayerBG: return std::make_shared<CLayerDrawBG>();
     case kLayerStand: return std::make_shared<CLayerDrawStand>();
     case kLayerColor: return std::make_shared<CLayerDrawColor>();
+    case kLayerEffect: return std::make_shared<CLayerDrawEffect>();
     case kLayerSprite: return std::make_shared<CLayerDrawSprite>();
     case kLayerAnimation: return std::make_shared<CLayerDrawAnimation>();
     case kLayerBG2: return std::make_shared<CLayerDrawBG2>();
@@ -92,6 +98,16 @@ void CLayer::Load(const ZelSDK::CDataTag& tag) {
   // A kind that refuses its own values (logged by it) leaves the layer empty.
   if (draw->Load(tag, kFirstKindValue) != 0) return;
   Attach(kind, std::move(draw));
+  if (kind == kLayerEffect) {
+    // The effect, rebuilt from its number and arguments, runs the frames it had run, so that it stands
+    // where it stood; an hour of frames at most.
+    int frames = std::max(0, m_age);
+    if (frames > kMaxEffectReplay) {
+      in.Reject("age", std::to_string(frames));
+      frames = kMaxEffectReplay;
+    }
+    for (int f = 0; f < frames; ++f) m_draw->Update();
+  }
 }
 
 }  // namespace ZelGame

@@ -249,6 +249,8 @@ class CSceneAdvImpl {
   // The "scriptdata" resume section.
   std::shared_ptr<ZelSDK::CDataTag> SaveScriptData() const;
   void LoadScriptData(const ZelSDK::CDataTag& tag);
+  // A "playse" section: the record, its sound loaded at its volume, an endless loop playing again.
+  void LoadSoundEffect(const ZelSDK::CDataTag& tag);
 };
 
 }  // namespace ZelGame

@@ -12,6 +12,7 @@
 #include "scene/adv/ZelSceneAdvImpl.h"
 #include "shell/ZelGameApplication.h"
 #include "shell/ZelGameApplicationDevices.h"
+#include "shell/ZelSystemSoundTable.h"
 
 namespace ZelGame {
 namespace {
@@ -49,6 +50,13 @@ int CSceneAdvImpl::Save(std::vector<unsigned char>& bytes) {
   m_textWindow.Save(*window);
   file.AddTag(window);
 
+  // The choice that is open, also under the system menu.
+  if (m_mode == kModeChoice || (m_mode == kModeSystemMenu && m_previousMode == kModeChoice)) {
+    auto menu = NewSection("selectmenu");
+    m_selectMenu.Save(*menu);
+    file.AddTag(menu);
+  }
+
   for (auto& [number, layer] : m_layers) {
     auto section = NewSection("layer");
     section->AddNumber(number);
@@ -61,6 +69,16 @@ int CSceneAdvImpl::Save(std::vector<unsigned char>& bytes) {
     music->AddNumber(m_musicRow);
     music->AddNumber(m_musicVolume);
     file.AddTag(music);
+  }
+
+  for (const auto& [slot, record] : m_soundEffects) {
+    auto sound = NewSection("playse");
+    sound->AddNumber(slot);
+    sound->AddString(record.fileName);
+    sound->AddNumber(record.stream ? 1 : 0);
+    sound->AddNumber(record.endless ? 1 : 0);
+    sound->AddNumber(record.volume);
+    file.AddTag(sound);
   }
 
   auto camera = NewSection("camera");
@@ -146,6 +164,8 @@ int CSceneAdvImpl::LoadSection(const ZelSDK::CDataTag& tag) {
     m_textWindow.SetSpeed(data.GetTextSpeed());
     m_textWindow.SetAlpha(data.GetWindowAlpha());
     m_textWindow.Load(tag, 0);
+  } else if (name == "selectmenu") {
+    m_selectMenu.Load(tag, 0);
   } else if (name == "layer") {
     LayerAt(tag.GetNumber(0, 0)).Load(tag);
   } else if (name == "playbgm") {
@@ -157,6 +177,8 @@ int CSceneAdvImpl::LoadSection(const ZelSDK::CDataTag& tag) {
       m_musicVolume = in.Checked(1, 0, 100, 100, "volume");
       m_musicLoaded = true;
     }
+  } else if (name == "playse") {
+    LoadSoundEffect(tag);
   } else if (name == "camera") {
     const CSaveSectionReader in(tag, "camera");
     in.Checked(0, CAdvCamera::kStill, CAdvCamera::kShake, CAdvCamera::kStill, "mode");
@@ -168,6 +190,24 @@ int CSceneAdvImpl::LoadSection(const ZelSDK::CDataTag& tag) {
   }
   // Other names are passed over.
   return 0;
+}
+
+void CSceneAdvImpl::LoadSoundEffect(const ZelSDK::CDataTag& tag) {
+  const CSaveSectionReader in(tag, "playse");
+  const int slot = in.Checked(0, kFirstScriptSoundSlot, CSystemSoundTable::kMaxSlots - 1, -1, "slot");
+  if (slot < 0) return;
+  SoundEffectRecord record;
+  record.fileName = in.String(1);
+  record.stream = in.Number(2) == 1 ? 1 : 0;
+  record.endless = in.Number(3) == 1 ? 1 : 0;
+  record.volume = in.Checked(4, 0, 100, 100, "volume");
+  CSystemSoundTable& table = m_app->GetSoundTable();
+  const unsigned tableSlot = static_cast<unsigned>(slot);
+  table.Load(tableSlot, record.fileName, record.stream != 0);
+  table.Fade(tableSlot, static_cast<float>(record.volume) * 0.01f, 0);
+  // An endless loop plays again; a sound played once stays loaded and silent.
+  if (record.endless) table.Play(tableSlot, -1);
+  m_soundEffects[slot] = record;
 }
 
 void CSceneAdvImpl::LoadScriptData(const ZelSDK::CDataTag& tag) {
