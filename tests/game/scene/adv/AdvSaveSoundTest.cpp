@@ -34,11 +34,10 @@ class AdvSaveSoundTest : public AdvSceneTest {
  protected:
   void SetUp() override {
     AdvSceneTest::SetUp();
-    dir.Write("se/a.wav", soundtest::RampWave(4410, 22050, 1));
-    dir.Write("se/b.wav", soundtest::RampWave(44100, 22050, 1));
+    // Two sound effects of a second and two pieces of music of a second.
+    for (const char* name : {"se/a.wav", "se/b.wav", "m0.wav", "m1.wav"})
+      dir.Write(name, soundtest::RampWave(44100, 44100, 1));
     scene->m_soundList = {{1, "se\\a.wav"}, {2, "se\\b.wav"}};
-    dir.Write("m0.wav", soundtest::RampWave(44100, 44100, 1));
-    dir.Write("m1.wav", soundtest::RampWave(44100, 44100, 1));
     dir.Write("system/BGMDATA.txt", "#bgm 0 0 0 \"m0.wav\"\n#bgm 1 0 0 \"m1.wav\"\n");
     ASSERT_EQ(app.GetBGMChannel().LoadTable(), 0);
   }
