@@ -127,6 +127,12 @@ std::string CDataValue::ToText() const {
     if (c == '"') out += "\x81\x68";
     else out += c;
   }
+  // Read back as the reader pairs the bytes, a lead byte at the very end would take the closing quote as
+  // its second byte and the string would run on into the following values: such a byte is dropped.
+  size_t last = 1;
+  for (size_t k = 1; k < out.size(); k += IsLeadByteSJIS(static_cast<unsigned char>(out[k])) ? 2 : 1) last = k;
+  if (out.size() > 1 && last == out.size() - 1 && IsLeadByteSJIS(static_cast<unsigned char>(out[last])))
+    out.pop_back();
   out += '"';
   return out;
 }

@@ -11,8 +11,6 @@
 
 namespace ZelGame {
 
-namespace {
-
 std::shared_ptr<ZelSDK::ISurfaceBuffer> BackBufferSurface(ZelSDK::CRenderDevice& device) {
   std::shared_ptr<ZelSDK::ISurfaceBuffer> surface;
   if (!device.GetDriver()) return surface;
@@ -20,8 +18,6 @@ std::shared_ptr<ZelSDK::ISurfaceBuffer> BackBufferSurface(ZelSDK::CRenderDevice&
   if (back) back->GetSurface(surface, 0);
   return surface;
 }
-
-}  // namespace
 
 int CGameRenderTarget::CaptureBackBuffer() {
   std::shared_ptr<ZelSDK::ISurfaceBuffer> surface = BackBufferSurface(m_device);

@@ -25,6 +25,9 @@ class CGameRenderTarget : public ISceneRenderTarget {
   ZelSDK::CTextuerTemporary m_capture;
 };
 
+// The back buffer's surface (read back upright), or none without a driver.
+std::shared_ptr<ZelSDK::ISurfaceBuffer> BackBufferSurface(ZelSDK::CRenderDevice& device);
+
 // Writes the render device's back buffer as a 24-bit BMP file; true when written.
 bool WriteBackBufferPicture(ZelSDK::CRenderDevice& device, const std::string& path);
 

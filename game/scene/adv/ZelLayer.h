@@ -66,6 +66,13 @@ class CLayer {
   // Puts a draw object of `kind` in place as it is (a restored save record); the offset is untouched.
   void Attach(int kind, std::shared_ptr<CLayerDraw> draw);
 
+  // The layer's resume section from value 1 on (value 0, the layer number, is the scene's); Load starts
+  // the layer afresh from it and makes the draw object of the saved kind. The kind's own values begin at
+  // value kFirstKindValue.
+  static constexpr int kFirstKindValue = 50;
+  void Save(ZelSDK::CDataTag& tag) const;
+  void Load(const ZelSDK::CDataTag& tag);
+
   int GetKind() const { return m_kind; }
   const std::shared_ptr<CLayerDraw>& GetDraw() const { return m_draw; }
   CLayerParam& Param() { return m_param; }

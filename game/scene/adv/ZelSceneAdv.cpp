@@ -37,7 +37,8 @@ void CSceneAdv::Resume() {
   if (m_impl) m_impl->Resume();
 }
 
-int CSceneAdv::Load(ZelSDK::CDataTag& tag) { return m_impl ? m_impl->Load(tag) : 1; }
+// One section of the resume data: the resume bytes as a whole reach the implementation from its Init.
+int CSceneAdv::Load(ZelSDK::CDataTag& tag) { return m_impl ? m_impl->LoadSection(tag) : 1; }
 
 int CSceneAdv::Save(std::vector<unsigned char>& bytes) {
   if (!m_impl) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Auxiliary/FileIO/ZelFileRead.h"
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelStringSJIS.h"
 #include "Auxiliary/ZelWarningLog.h"
@@ -80,7 +81,15 @@ int CSceneAdvImpl::Init(CGameApplication* application, ZelSDK::IScene* owner,
     RunScript();
     m_app->ResetFrameTimer();
   } else {
-    SetUpWindows();
+    std::vector<unsigned char> bytes;
+    if (ZelSDK::ReadWholeFile(in.resumePath, bytes) != 0 || Load(bytes) != 0) {
+      // Without its sections the scene has nothing to play: it finishes (with its windows made, so that
+      // the frame before the next scene draws as usual) and the story flow decides what follows.
+      ZelSDK::WarningLog(ZelSDK::SourceLocation(".\\scene\\adv\\ZelSceneAdvImpl", __LINE__), 0,
+                         "再開データを読めません %s", in.resumePath.c_str());
+      SetUpWindows();
+      SetFinished();
+    }
   }
 
   // 5. Flags of the chapters already played.
@@ -297,20 +306,7 @@ void CSceneAdvImpl::MakeOutput(std::shared_ptr<CSceneOutputBase>& output) {
   m_app->GetSoundTable().StopAll(true);
 }
 
-int CSceneAdvImpl::Load(ZelSDK::CDataTag& tag) {
-  (void)tag;
-  return 0;
-}
-
-int CSceneAdvImpl::Save(std::vector<unsigned char>& bytes) {
-  bytes.clear();
-  return 0;
-}
-
-int CSceneAdvImpl::RenderThumbnail(ZelSDK::CImageFileBMP& picture) {
-  (void)picture;
-  return 0;
-}
+// Load, Save and RenderThumbnail are with the resume sections (ZelSceneAdvSave.cpp).
 
 // HasRequest, GetRequest and Resume are with the menus (ZelSceneAdvMenus.cpp).
 

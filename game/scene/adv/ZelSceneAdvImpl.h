@@ -63,9 +63,14 @@ class CSceneAdvImpl {
   virtual void MakeOutput(std::shared_ptr<CSceneOutputBase>& output);
   virtual void Update();
   virtual void Draw(ZelSDK::CRenderDevice* device);
-  virtual int Load(ZelSDK::CDataTag& tag);
+  // The resume sections (ZelSceneAdvSave.cpp). Load: 0, or 1 when the bytes are not a readable data file
+  // (nothing is set up then). Save fills the buffer with the packed sections; 0.
+  virtual int Load(const std::vector<unsigned char>& bytes);
   virtual int Save(std::vector<unsigned char>& bytes);
+  // The screen without the text window, stretched into the picture (a save slot's thumbnail).
   virtual int RenderThumbnail(ZelSDK::CImageFileBMP& picture);
+  // Restores one resume section by its name (the scene interface's Load of one data tag); 0.
+  int LoadSection(const ZelSDK::CDataTag& tag);
 
   // The text window and the screen mode at the start of a scene.
   void SetUpWindows();
@@ -222,6 +227,8 @@ class CSceneAdvImpl {
   std::vector<std::string> m_voiceNames;
   int m_musicRow = -1;
   int m_musicVolume = 100;
+  // A resume file's "playbgm" section was read: its music starts again.
+  bool m_musicLoaded = false;
 
   // --- screen modes (blur, Yugami, Wave) with the blur's blend mode and centre
   CAdvScreenMode m_screen;
@@ -241,6 +248,11 @@ class CSceneAdvImpl {
   // Page look-ahead for a message token that opens a page.
   void MeasureNewPage(const std::string& token);
   void UpdateSkipFlag();
+  // The "scriptdata" resume section.
+  std::shared_ptr<ZelSDK::CDataTag> SaveScriptData() const;
+  void LoadScriptData(const ZelSDK::CDataTag& tag);
+  // A "playse" section: the record, its sound loaded at its volume, an endless loop playing again.
+  void LoadSoundEffect(const ZelSDK::CDataTag& tag);
 };
 
 }  // namespace ZelGame

@@ -1,5 +1,7 @@
 #include "scene/adv/ZelSelectMenu.h"
 
+#include <algorithm>
+
 #include "Auxiliary/ZelDataFileParser.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "Input/ZelKeyboard.h"
@@ -146,9 +148,11 @@ void CSelectMenu::Save(ZelSDK::CDataTag& tag) const {
 void CSelectMenu::Load(const ZelSDK::CDataTag& tag, int firstIndex) {
   Clear();
   const int count = tag.GetNumber(firstIndex, 0);
-  if (count < 0 || count > kMaxItems)
+  // No more items than the section holds values for (and the menu's five at most).
+  const int available = std::max(0, (tag.GetValueCount() - firstIndex - 1) / 2);
+  if (count < 0 || count > kMaxItems || count > available)
     ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "選択肢の数が不正です %d", count);
-  for (int i = 0; i < count && i < kMaxItems; ++i) {
+  for (int i = 0; i < count && i < kMaxItems && i < available; ++i) {
     const int id = tag.GetNumber(firstIndex + 1 + 2 * i, -1);
     std::string caption;
     tag.GetString(caption, firstIndex + 2 + 2 * i, "");

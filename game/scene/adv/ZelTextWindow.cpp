@@ -24,6 +24,8 @@ constexpr size_t kSummaryBytes = 46;
 constexpr int kMaxFontWidth = 64;
 constexpr int kMaxFontHeight = 128;
 constexpr const char* kSource = ".\\scene\\adv\\ZelTextWindow";
+// Bounds of what a saved section may set: places and counts.
+constexpr int kMaxPlace = 1 << 20;
 // Driver codes: triangle list, the pre-transformed textured vertex, point and linear filtering.
 constexpr int kTriangleList = 3;
 constexpr int kFormatTransformedTex = 1;
@@ -400,8 +402,10 @@ void CTextWindow::Save(ZelSDK::CDataTag& tag) const {
 void CTextWindow::Load(const ZelSDK::CDataTag& tag, int firstIndex) {
   const ZelSDK::EditionProfile& edition = ZelSDK::Edition();
   int i = firstIndex;
-  m_originX = tag.GetNumber(i++, 0);
-  m_originY = tag.GetNumber(i++, 0);
+  // Places are kept within a wide margin of the screen, so that no sum of places and widths overflows.
+  const auto place = [](int value) { return std::clamp(value, -kMaxPlace, kMaxPlace); };
+  m_originX = place(tag.GetNumber(i++, 0));
+  m_originY = place(tag.GetNumber(i++, 0));
   int count = tag.GetNumber(i++, 0);
   // A count beyond the values the section holds is cut to them.
   const int available = std::max(0, (tag.GetValueCount() - i) / 3);
@@ -411,22 +415,29 @@ void CTextWindow::Load(const ZelSDK::CDataTag& tag, int firstIndex) {
     TextRun run;
     tag.GetString(run.text, i++, std::string());
     tag.GetString(run.ruby, i++, std::string());
-    run.rubyOffset = tag.GetNumber(i++, 0);
+    run.rubyOffset = place(tag.GetNumber(i++, 0));
     m_runs.push_back(run);
   }
-  m_centerX = tag.GetNumber(i++, 320);
-  m_centerY = tag.GetNumber(i++, 430);
+  m_centerX = place(tag.GetNumber(i++, 320));
+  m_centerY = place(tag.GetNumber(i++, 430));
   tag.GetString(m_name, i++, std::string());
-  // The reveal position stays inside the page it was saved with.
+  // The reveal's run lies among the runs (or just past them: all shown), its character count inside that
+  // run's text, and its frame count where stepping it cannot overflow.
   m_currentRun = std::clamp(tag.GetNumber(i++, 0), 0, count);
   m_shownChars = std::max(0, tag.GetNumber(i++, 0));
   m_shownChars = m_currentRun < count ? std::min(m_shownChars, Chars(m_runs[m_currentRun].text)) : 0;
-  m_waitFrames = tag.GetNumber(i++, 0);
+  m_waitFrames = std::clamp(tag.GetNumber(i++, 0), -kMaxPlace, kMaxPlace);
   const int frameType = tag.GetNumber(i++, 1);
   std::string face;
   tag.GetString(face, i++, m_fontFace);
-  const int width = tag.GetNumber(i++, 12);
-  const int height = tag.GetNumber(i++, 24);
+  int width = tag.GetNumber(i++, 12);
+  int height = tag.GetNumber(i++, 24);
+  if (width < 1 || width > kMaxFontWidth || height < 1 || height > kMaxFontHeight) {
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0,
+                       "文字の大きさが不正です %d %d", width, height);
+    width = 12;
+    height = 24;
+  }
   for (bool& flagged : m_lineHasRuby) flagged = tag.GetNumber(i++, 0) == 1;
   if (edition.textWindowLoadReloadsFrame) SetFrameType(frameType);
   else m_frameType = frameType;
