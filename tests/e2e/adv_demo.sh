@@ -75,7 +75,8 @@ for edition in second-edition first-edition; do
   [ "$(probe count "$dir/ruby.bmp" 0 413 230 423 200)" -eq 0 ] || fail "$edition: a reading left of its base"
   # The choice of three: its buttons about x = 320; a click on the first leads on to the end.
   [ "$(probe near "$dir/choice.bmp" 200 160 440 200 203c78 6)" -gt 0 ] || fail "$edition: no choice menu"
-  # After "<Exit>" the scene has ended and nothing is drawn.
-  [ "$(probe lit "$dir/end.bmp" 0 0 640 480 8)" -eq 0 ] || fail "$edition: the scenario did not end"
+  # After "<Exit>" the scene has ended: below the top rows nothing is drawn (the opening movie's scene
+  # follows; without the movie beside the program it shows its failure text in the top rows).
+  [ "$(probe lit "$dir/end.bmp" 0 80 640 480 8)" -eq 0 ] || fail "$edition: the scenario did not end"
 done
 echo "adv_demo: ok"

@@ -126,6 +126,9 @@ same_pixel replay/menu.bmp replay/menu-again.bmp 60 60 || fail "the replay's end
 make_folder second-edition "$tmp/movie"
 mkdir -p "$tmp/movie/script"
 printf '<TEXTWINDOW 0>\r\nThe end of scenario ten.<PW>\r\n<Exit>\r\n' >"$tmp/movie/script/script010.txt"
+# The scenario after the opening shows nothing for a while, so that no picture of its own is taken for
+# the movie.
+printf '<Wait 600>\r\n<Exit>\r\n' >"$tmp/movie/script/script011.txt"
 run movie second-edition window "0 activate 1
 $(click 30 320 300)
 $(click 50 320 300)
