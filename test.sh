@@ -23,9 +23,50 @@ export MESA_SHADER_CACHE_DISABLE=true
 export ZEL_TEST_MODE=1
 
 jobs=$(nproc)
-# A test is run again (at most three times in all) only when it failed: the leak checker's own tracer
-# now and then crashes while it stops the threads of a process that used the GL driver, after the test
-# itself has passed. A repeatable failure fails every run and still fails the suite.
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 \
-        --repeat until-pass:3 "$@"
+results="$build/Testing/results"
+mkdir -p "$results"
+rm -f "$results"/*.xml
+
+run_ctest() {  # <junit file> <ctest arguments...>
+  local junit=$1
+  shift
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 --output-junit "$PWD/$junit" "$@"
+}
+
+# The failed tests of a JUnit file whose only failure is the leak checker's own tracer crash
+# (scripts/tracer-only-failures.awk says how that is told), one name a line.
+tracer_only_failures() { awk -f scripts/tracer-only-failures.awk "$1"; }
+
+# Every failure other than the tracer crash fails the run the first time.
+rc=0
+run_ctest "$results/run1.xml" "$@" || rc=$?
+[ "$rc" -eq 0 ] && exit 0
+
+mapfile -t failed < <(sed -n 's/^[0-9]*:\(.*\)$/\1/p' "$build/Testing/Temporary/LastTestsFailed.log" 2>/dev/null)
+mapfile -t tracer < <(tracer_only_failures "$results/run1.xml")
+if [ "${#failed[@]}" -eq 0 ] || [ "${#tracer[@]}" -ne "${#failed[@]}" ]; then
+  for t in "${failed[@]}"; do
+    printf '%s\n' "${tracer[@]}" | grep -qxF -- "$t" || echo "test.sh: $t failed (not rerun)"
+  done
+  exit "$rc"
+fi
+
+# Only tracer crashes: each such test runs again, at most twice more, and every rerun is named.
+for t in "${tracer[@]}"; do
+  ok=0
+  for attempt in 2 3; do
+    echo "test.sh: rerun $attempt of $t: its only failure was the leak checker's tracer crash"
+    regex="^$(printf '%s' "$t" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$"
+    if run_ctest "$results/rerun-$attempt.xml" -R "$regex"; then
+      ok=1
+      break
+    fi
+    if [ -z "$(tracer_only_failures "$results/rerun-$attempt.xml")" ]; then
+      echo "test.sh: $t failed on its rerun for another reason"
+      exit 1
+    fi
+  done
+  [ "$ok" -eq 1 ] || { echo "test.sh: $t kept failing"; exit 1; }
+done
+echo "test.sh: passed; rerun after a leak-tracer crash: ${tracer[*]}"

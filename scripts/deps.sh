@@ -11,12 +11,15 @@ ZEL_PACKAGES=(
 )
 
 zel_install_deps() {
+  # One dpkg-query for all packages: the installed ones print their name and status, the unknown ones
+  # print nothing (dpkg-query reports them on stderr).
+  local installed
+  installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${ZEL_PACKAGES[@]}" 2>/dev/null |
+              awk '/ install ok installed$/ { sub(/:.*/, "", $1); print $1 }' || true)
   local missing=()
   local p
   for p in "${ZEL_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$p")
-    fi
+    grep -qxF -- "$p" <<<"$installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"

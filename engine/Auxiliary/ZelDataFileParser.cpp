@@ -60,6 +60,21 @@ void PutInt32(unsigned char* p, int value) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
+// The text without a lead byte at its very end that has no second byte: written unquoted, such a byte
+// would take the separator after it for its second byte when the file is read back.
+std::string WithoutLoneLeadByte(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    if (IsLeadByteSJIS(static_cast<unsigned char>(text[i]))) {
+      if (i + 1 >= text.size()) return text.substr(0, i);
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  return text;
+}
+
 int GetInt32(const unsigned char* p) {
   return static_cast<int>(static_cast<unsigned int>(p[0]) | static_cast<unsigned int>(p[1]) << 8 |
                           static_cast<unsigned int>(p[2]) << 16 | static_cast<unsigned int>(p[3]) << 24);
@@ -104,7 +119,7 @@ int CDataValue::GetString(std::string& out) const {
 }
 
 std::string CDataValue::ToText() const {
-  if (kind_ == kNumber) return text_;
+  if (kind_ == kNumber) return WithoutLoneLeadByte(text_);
   // A double quote would end the string early and shift every later value; the full-width quote keeps
   // the text readable and the record intact. ('"' is never the second byte of a double-byte character.)
   std::string out = "\"";
@@ -150,15 +165,12 @@ int CDataFileParser::Parse(const std::vector<unsigned char>& bytes) {
   if (bytes.size() > static_cast<size_t>(kPackedHeaderSize) && std::memcmp(bytes.data(), kMagic, 8) == 0) {
     const int length = GetInt32(&bytes[8]);
     const long long packedSize = static_cast<long long>(bytes.size()) - kPackedHeaderSize;
-    int inflated = 0;
     std::vector<unsigned char> text;
-    bool ok = length >= 0 && length <= packedSize * kMaxInflateRatio + 1024 &&
-              packedSize <= INT_MAX;
-    if (ok) {
-      text.assign(static_cast<size_t>(length), 0);
-      ok = InflateBuffer(bytes.data() + kPackedHeaderSize, static_cast<int>(packedSize), text.data(), length,
-                         inflated) == 0;
-    }
+    // The buffer grows with what the stream gives, up to the stated length: a length field that lies
+    // costs nothing, and a stream longer than it fails.
+    bool ok = length >= 0 && length <= packedSize * kMaxInflateRatio + 1024 && packedSize <= INT_MAX &&
+              InflateGrowing(bytes.data() + kPackedHeaderSize, static_cast<int>(packedSize), length, text) == 0;
+    const int inflated = static_cast<int>(text.size());
     if (!ok) {
       cursor_ = tags_.end();
       WarningLog(SourceLocation(kSource, static_cast<unsigned int>(Edition().dataLineInflateFailure)), 0,
@@ -223,7 +235,7 @@ int CDataFileParser::WriteToBuffer(std::vector<unsigned char>& out, bool compres
   for (const std::shared_ptr<CDataTag>& tag : tags_) {
     if (!tag) continue;
     text += '#';
-    text += tag->GetName();
+    text += WithoutLoneLeadByte(tag->GetName());
     text += ' ';
     for (int i = 0; i < tag->GetValueCount(); ++i) {
       if (i) text += ',';

@@ -77,6 +77,8 @@ const EditionProfile kSecond = {
     .gotoTitleHasCaptionVariant = true,
 
     // --- first edition shell and engine pieces
+    .bgmRemembersPiece = true,
+    .spritesInVertexBuffers = false,
 };
 
 const EditionProfile kFirst = {
@@ -142,6 +144,8 @@ const EditionProfile kFirst = {
     .gotoTitleHasCaptionVariant = false,
 
     // --- first edition shell and engine pieces
+    .bgmRemembersPiece = false,
+    .spritesInVertexBuffers = true,
 };
 
 std::atomic<const EditionProfile*> g_edition{&kSecond};

@@ -92,6 +92,10 @@ struct EditionProfile {
   bool gotoTitleHasCaptionVariant;// the go-to-title dialog shows its replay-mode caption in a scene replay
 
   // --- first edition shell and engine pieces
+  bool bgmRemembersPiece;         // the BGM player keeps the name asked for and the channel its row: Play goes
+                                  // on with a piece that plays (else Play always starts it)
+  bool spritesInVertexBuffers;    // a sprite file copies each sprite's vertices into a vertex buffer that the
+                                  // 3D sprite draws use (else they draw from the vertex list)
 };
 
 const EditionProfile& Edition();

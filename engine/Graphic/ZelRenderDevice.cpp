@@ -493,11 +493,27 @@ int CRenderDevice::FillRect3D(const Vector3& pos, const Vector2& size, const Vec
 // --- sprites ----------------------------------------------------------------------------------------------
 
 int CRenderDevice::DrawSprite3D(const SPRITEDRAW& sprite, uint8_t alpha) {
+  if (sprite.buffer) return DrawSpriteBuffer(sprite, alpha);
   if (!sprite.vertices || sprite.vertices->size() < 3) return 0;
   std::vector<SPRITEVERTEX> copy(*sprite.vertices);
   for (SPRITEVERTEX& v : copy) v.color = (v.color & 0x00FFFFFFu) | uint32_t(alpha) << 24;
   return DrawSpriteTriangles(*m_pDriver, sprite, kFormatTex3D, copy.data(), int(copy.size() / 3),
                              sizeof(SPRITEVERTEX));
+}
+
+int CRenderDevice::DrawSpriteBuffer(const SPRITEDRAW& sprite, uint8_t alpha) {
+  IVertexBuffer* buffer = sprite.buffer->GetBuffer().get();
+  const int count = sprite.buffer->GetCount();
+  if (!buffer || count < 3) return 0;  // lost with the device, or too few vertices for a triangle
+  void* data = nullptr;
+  if (buffer->Lock(&data) != 0 || !data) return 1;
+  auto* vertices = static_cast<SPRITEVERTEX*>(data);
+  for (int i = 0; i < count; ++i) vertices[i].color = (vertices[i].color & 0x00FFFFFFu) | uint32_t(alpha) << 24;
+  buffer->Unlock();
+  m_pDriver->SetTexture(0, sprite.file ? sprite.file->picture.GetTextuerBuffer().get() : nullptr);
+  m_pDriver->SetVertexBuffer(0, buffer);
+  m_pDriver->SetVertexFormat(kFormatTex3D);
+  return m_pDriver->DrawPrimitive(kTriangleList, 0, count / 3);
 }
 
 int CRenderDevice::DrawSprite(const Vector3& pos, const SPRITEDRAW& sprite, uint8_t alpha) {
@@ -544,6 +560,44 @@ int CRenderDevice::DrawSpriteScreen(const Vector2& pos, const SPRITEDRAW& sprite
               (v.color & 0x00FFFFFFu) | a << 24, v.u, v.v};
   }
   return DrawSpriteTriangles(*m_pDriver, sprite, kFormatTransformedTex, out, 2, sizeof(VertexTransformedTex));
+}
+
+// --- numbers ----------------------------------------------------------------------------------------------
+
+int CRenderDevice::DrawNumber(const Vector2& pos, int value, const CSpriteFile& sprites, int firstRect,
+                              int alignment, int digitCount) {
+  if (alignment != 0 && alignment != 1) return 0;
+  const SPRITEFILE* file = sprites.GetFile().get();
+  // The magnitude in 64 bits: the most negative int has no positive int of its own.
+  const uint64_t magnitude = value < 0 ? uint64_t(-int64_t(value)) : uint64_t(value);
+  int count = digitCount;
+  if (count <= 0) {
+    count = 1;
+    for (uint64_t rest = magnitude / 10; rest != 0; rest /= 10) ++count;
+  }
+  // Digit k counted from the least significant (0 beyond the magnitude's own digits).
+  auto digit = [magnitude](int k) {
+    uint64_t rest = magnitude;
+    for (int i = 0; i < k && rest != 0; ++i) rest /= 10;
+    return int(rest % 10);
+  };
+  int result = 0;
+  float x = pos.x;
+  for (int i = 0; i < count; ++i) {
+    // Rightwards the most significant digit comes first, leftwards the least significant.
+    const int k = alignment == 0 ? count - 1 - i : i;
+    const int64_t index = int64_t(firstRect) + digit(k);
+    if (!file || index < 0 || index >= int64_t(file->rects.size())) {
+      result = 1;
+      continue;
+    }
+    const Rect& r = file->rects[size_t(index)];
+    const float width = float(r.right - r.left);
+    if (alignment == 1) x -= width;
+    if (DrawTexture({x, pos.y}, file->picture, r, {0.0f, 0.0f}, 255) != 0) result = 1;
+    if (alignment == 0) x += width;
+  }
+  return result;
 }
 
 // --- text -------------------------------------------------------------------------------------------------

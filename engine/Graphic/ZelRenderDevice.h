@@ -35,9 +35,14 @@ struct SCREENSETTINGS {
 };
 
 // What a sprite draw call takes: the sprite file (for its picture) and the current sprite's vertices.
+class CSpriteFile;
+class CVertexBufferHolder;
+
 struct SPRITEDRAW {
   std::shared_ptr<SPRITEFILE> file;
   const std::vector<SPRITEVERTEX>* vertices = nullptr;
+  // The same vertices in a vertex buffer, where the sprite file keeps them there (else null).
+  CVertexBufferHolder* buffer = nullptr;
 };
 
 class CRenderDevice {
@@ -124,12 +129,22 @@ class CRenderDevice {
                             const Vector3& axis, uint8_t alpha);
   int DrawSpriteScreen(const Vector2& pos, const SPRITEDRAW& sprite, uint8_t alpha);
 
+  // --- numbers: digit d is rectangle firstRect + d of the sprite file, drawn with its picture at alpha
+  // 255 through DrawTexture. digitCount 0: as many digits as the value needs, else exactly that many
+  // (leading zeros); the sign is not drawn. Alignment 0 draws rightwards from the position, 1 leftwards
+  // (the last digit ending at the position); other alignments draw nothing. 0, or 1 when a digit has no
+  // rectangle or no picture (the other digits are drawn).
+  int DrawNumber(const Vector2& pos, int value, const CSpriteFile& sprites, int firstRect, int alignment,
+                 int digitCount);
+
   // --- text (Shift-JIS). limit < 0: everything; else that many characters shown (line feeds not counted).
   // layout 0 left aligned, 1 ending at the position, 2 and 3 vertical. 0, or 1 when a glyph was missing.
   int DrawText(const Vector2& pos, const std::shared_ptr<IFont>& font, const Color& color, const std::string& text,
                int limit, int layout);
 
  private:
+  // The 3D sprite draws' last step with the world transform set, from the sprite's vertex buffer.
+  int DrawSpriteBuffer(const SPRITEDRAW& sprite, uint8_t alpha);
   int DrawSprite3D(const SPRITEDRAW& sprite, uint8_t alpha);
   void BeginWorld(const Vector3& pos);
   void MultiplyWorld(const Matrix& m);

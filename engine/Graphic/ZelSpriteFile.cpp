@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Auxiliary/ZelDataFileParser.h"
+#include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelStringSJIS.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "Graphic/ZelTextuerBuffer.h"
@@ -12,6 +13,8 @@ namespace ZelSDK {
 
 namespace {
 const char* const kSource = ".\\Graphic\\ZelSpriteFile";
+// Position, colour and one texture coordinate set: the driver's vertex format of SPRITEVERTEX.
+constexpr int kSpriteVertexFormat = 4;
 
 std::map<std::string, std::shared_ptr<SPRITEFILE>>& Cache() {
   static std::map<std::string, std::shared_ptr<SPRITEFILE>> cache;
@@ -130,6 +133,18 @@ int CSpriteFile::Parse(const std::string& fileName) {
         vertices.push_back({rgt, t, 0, c, u1, v0});
         vertices.push_back({l, b, 0, c, u0, v1});
         vertices.push_back({rgt, b, 0, c, u1, v1});
+      }
+      if (Edition().spritesInVertexBuffers) {
+        std::shared_ptr<CVertexBufferHolder>& buffer = At(file->buffers, index);
+        buffer.reset();
+        if (!vertices.empty()) {
+          buffer = std::make_shared<CVertexBufferHolder>();
+          if (buffer->Create(vertices.data(), int(vertices.size() * sizeof(SPRITEVERTEX)), kSpriteVertexFormat) != 0) {
+            WarningLog(SourceLocation(kSource, __LINE__), 0, "スプライト %d の頂点バッファの作成に失敗 %s", index,
+                       fileName.c_str());
+            return 4;
+          }
+        }
       }
       At(file->sprites, index) = std::move(vertices);
     } else if (name == "animation") {
@@ -253,6 +268,8 @@ SPRITEDRAW CSpriteFile::GetSprite() const {
   out.vertices = &NoVertices();
   if (m_pFile && m_sprite >= 0 && size_t(m_sprite) < m_pFile->sprites.size())
     out.vertices = &m_pFile->sprites[size_t(m_sprite)];
+  if (m_pFile && m_sprite >= 0 && size_t(m_sprite) < m_pFile->buffers.size())
+    out.buffer = m_pFile->buffers[size_t(m_sprite)].get();
   return out;
 }
 

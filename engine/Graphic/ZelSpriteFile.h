@@ -9,6 +9,7 @@
 
 #include "Graphic/ZelRenderDevice.h"
 #include "Graphic/ZelTextuerImage.h"
+#include "Graphic/ZelVertexBufferHolder.h"
 
 namespace ZelSDK {
 
@@ -27,6 +28,8 @@ struct SPRITESTEP {
 struct SPRITEFILE {
   CTextuerImage picture;
   std::vector<std::vector<SPRITEVERTEX>> sprites;
+  // One vertex buffer per sprite of vertices where the edition draws sprites from vertex buffers.
+  std::vector<std::shared_ptr<CVertexBufferHolder>> buffers;
   std::vector<std::vector<SPRITESTEP>> animations;
   std::vector<Rect> rects;
 };
@@ -41,7 +44,8 @@ class CSpriteFile {
   CSpriteFile& operator=(const CSpriteFile& other);
   ~CSpriteFile();
 
-  // 0 loaded (or shared from another holder), 1 failure; stopped until an animation is set.
+  // 0 loaded (or shared from another holder), 1 failure (logged: the file, its picture, or a sprite's
+  // vertex buffer); stopped until an animation is set.
   int Load(const std::string& fileName);
   void Release();
   int SetAnimation(int index);

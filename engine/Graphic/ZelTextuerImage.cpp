@@ -160,6 +160,14 @@ int CTextuerImage::Load(const std::string& fileName) {
   return 0;
 }
 
+void CTextuerImage::Unload() { Release(); }
+
+int CTextuerImage::Reload() {
+  if (m_strFileName.empty()) return 0;
+  const std::string name = m_strFileName;  // Load releases first, which empties the member
+  return Load(name);
+}
+
 size_t CTextuerImage::GetCacheCount() {
   TextuerCache& cache = Cache();
   CScopedLock lock(cache.lock);

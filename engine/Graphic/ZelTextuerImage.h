@@ -37,6 +37,11 @@ class CTextuerImage : public CTextuerBase {
   // accepts it; 3 the reader failed to decode it; 4 no texture could be made or filled. Every failure is
   // logged with the name and leaves the image empty.
   int Load(const std::string& fileName);
+  // Lets go of the texture and the name, as Release does.
+  void Unload();
+  // Loads the picture of the name held again (from the file when no other image shares it); Load's
+  // result, or 0 when no name is held.
+  int Reload();
 
   bool IsLoaded() const { return m_pCacheData != nullptr; }
   // The picture's size; 0 while not loaded.

@@ -80,7 +80,7 @@ void CSoundBGMPlayer::PostMessage(std::shared_ptr<ISoundMessage> message) {
 }
 
 void CSoundBGMPlayer::Play(const std::string& name, int start, int loopStart) {
-  {
+  if (Edition().bgmRemembersPiece) {
     CScopedLock lock(m_lock);
     m_name = name;
   }
@@ -88,7 +88,7 @@ void CSoundBGMPlayer::Play(const std::string& name, int start, int loopStart) {
 }
 
 void CSoundBGMPlayer::Fade(int ticks, const std::string& name, int start, int loopStart) {
-  {
+  if (Edition().bgmRemembersPiece) {
     CScopedLock lock(m_lock);
     m_name = name;
   }
@@ -131,6 +131,13 @@ std::vector<CSoundBGMPlayer::ChannelState> CSoundBGMPlayer::GetChannels() {
     out.push_back({c.sound->GetName(), c.fadingOut, c.factor.GetValue(), c.sound->GetVolume(), c.sound->IsPlaying(),
                    c.sound->GetLoop(), c.sound->GetPosition()});
   return out;
+}
+
+int CSoundBGMPlayer::GetPosition() {
+  CScopedLock lock(m_lock);
+  for (auto& c : m_channels)
+    if (!c.fadingOut) return c.sound->GetPosition();
+  return 0;
 }
 
 bool CSoundBGMPlayer::IsQueueEmpty() {

@@ -84,8 +84,10 @@ class CSoundBGMPlayer {
   void PostMessage(std::shared_ptr<ISoundMessage> message);
   void Play(const std::string& name, int start, int loopStart);
   void Fade(int ticks, const std::string& name, int start, int loopStart);
-  // The piece last asked for by Play or Fade.
+  // The piece last asked for by Play or Fade (empty in the edition whose player remembers no name).
   std::string GetName();
+  // The position in ms of the first piece that is not fading out; 0 when there is none.
+  int GetPosition();
 
   // The master factor moves from where it stands to percent / 100 over `ticks` ticks.
   void SetMasterFade(unsigned percent, int ticks);

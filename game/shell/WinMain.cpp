@@ -8,6 +8,7 @@
 #include "Auxiliary/Windows/ZelApplicationContext.h"
 #include "Auxiliary/Windows/ZelSingleInstanceMutex.h"
 #include "Auxiliary/ZelEdition.h"
+#include "platform/win32/MessageBox.h"
 #include "platform/win32/Process.h"
 #include "platform/win32/Window.h"
 #include "shell/ZelGameApplication.h"
@@ -18,13 +19,18 @@ namespace ZelGame {
 
 int WinMain(int, char**) {
   ZelSDK::CSingleInstanceMutex mutex;
-  // Another copy holds the name, or the lock cannot be made: end at once, without a window.
+  // Another copy holds the name: end at once with 0, without a window. When the lock cannot be made at
+  // all (its folder is not writable) the player is told why, and the program ends with a failure code.
   const int held = mutex.Create(ZelSDK::Edition().mutexName, true);
   if (held != 0) {
-    if (held == 1) std::fprintf(stderr, "the single-instance lock %s cannot be made\n",
-                                plat::MutexLockPath(ZelSDK::Edition().mutexName).c_str());
     mutex.Close();
-    return 0;
+    if (held == 2) return 0;
+    std::fprintf(stderr, "the single-instance lock %s cannot be made\n",
+                 plat::MutexLockPath(ZelSDK::Edition().mutexName).c_str());
+    plat::MessageBoxA(nullptr, "多重起動を防ぐロックファイルを作成できないため、起動できません。\n"
+                      "ロックファイルのフォルダ (XDG_RUNTIME_DIR か /tmp) に書き込めるか確かめてください。",
+                      nullptr, plat::MB_OK);
+    return 1;
   }
   // Starts without the settings dialog (end-to-end runs, scripted starts): the stored settings are taken
   // as they are.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Auxiliary/ZelDataFileParser.h"
+#include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
 
 namespace ZelGame {
@@ -53,12 +54,14 @@ void CBGMChannel::Play(int row, int start, bool useLoop) {
   const Row& r = m_table[static_cast<size_t>(row)];
   const int loop = useLoop ? r.loopPoint : -1;
   if (start == 0) start = r.start;
-  if (GetName() == r.fileName) return;  // the piece goes on; the current row stays
+  const bool remembers = ZelSDK::Edition().bgmRemembersPiece;
+  if (remembers && GetName() == r.fileName) return;  // the piece goes on; the current row stays
   CSoundBGMPlayer::Play(r.fileName, start, loop);
-  m_currentRow = row;
+  if (remembers) m_currentRow = row;
 }
 
 void CBGMChannel::PlayTrack(int fade, int row, int start, bool useLoop) {
+  const bool remembers = ZelSDK::Edition().bgmRemembersPiece;
   if (row < 0) {
     CSoundBGMPlayer::Fade(fade, "", 0, 0);
     m_currentRow = -1;
@@ -69,12 +72,12 @@ void CBGMChannel::PlayTrack(int fade, int row, int start, bool useLoop) {
   if (start == 0) start = r.start;
   const int loop = useLoop ? r.loopPoint : -1;
   CSoundBGMPlayer::Fade(fade, r.fileName, start, loop);
-  m_currentRow = row;
+  if (remembers) m_currentRow = row;
 }
 
 void CBGMChannel::Stop() {
   m_currentRow = -1;
-  {
+  if (ZelSDK::Edition().bgmRemembersPiece) {
     ZelSDK::CScopedLock lock(m_lock);
     m_name.clear();
   }

@@ -25,7 +25,8 @@ class CBGMChannel : public ZelSDK::CSoundBGMPlayer {
 
   // Reads the table and starts the player; 0, or 1 when the file cannot be read (no music then).
   int LoadTable();
-  // Starts a row at once; a row that plays already goes on. Rows outside the table are ignored.
+  // Starts a row at once; a row that plays already goes on (in the edition whose player remembers the
+  // piece; else it starts again). Rows outside the table are ignored. A start of 0 is the row's own.
   void Play(int row, int start, bool useLoop);
   // Cross-fades to a row over `fade` ticks, or fades out when the row is negative.
   void PlayTrack(int fade, int row, int start, bool useLoop);
@@ -36,6 +37,7 @@ class CBGMChannel : public ZelSDK::CSoundBGMPlayer {
   void SetMute(bool mute);
   // Master fade to percent / 100 over `frames` ticks.
   void Fade(int percent, int frames);
+  // The row last started; -1 when none, and always in the edition whose channel keeps no row.
   int GetCurrentIndex() const { return m_currentRow; }
 
   const std::vector<Row>& GetTable() const { return m_table; }

@@ -173,6 +173,9 @@ void CGameApplication::Run() {
   //    file they are held back, so that the report does not wipe out the start-up's own failures.
   s_heldLogLines = std::make_unique<std::vector<HeldLogLine>>();
   ZelSDK::SetWarningLogHandler(0, &CGameApplication::LogToSystemInfo);
+  // What writes that a kill interrupted left behind; this copy holds the single-instance lock and has
+  // written nothing yet.
+  ZelSDK::RemoveStaleTemporaries("data");
 
   // 3. The edition's pack archives; a missing one is no error.
   MountPackArchives();

@@ -79,6 +79,7 @@ class CGameApplication : public ZelSDK::CApplication, public ISceneManagerHost, 
   void QuitGame() override { Quit(); }
   void ResetFrameTimer() override { m_frameTimer.Reset(); }
   void StartStoryFromChartEntry(int entry) override { m_storyProgress.StartFromChartEntry(entry); }
+  void StartNewStory() override { m_storyProgress.Reset(); }
   void DecideNextScene(int& next, std::shared_ptr<CSceneInputBase>& input) override;
   int GetStoryPosition() override { return m_storyProgress.GetPosition(); }
 

@@ -47,18 +47,16 @@ int CSaveDataIndex::Load() {
   const int read = ZelSDK::ReadWholeFile(kPath, bytes);
   const int parsed = read == 0 ? parser.Parse(bytes) : read;
   if (parsed != 0) {
-    const bool kept = KeepAside(kPath);
-    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 1, "セーブデータの一覧を読めません %d %s %s", parsed,
-                       kPath, kept ? "(.bad に退避しました)" : "(退避できませんでした)");
+    // Set aside so that the index written at exit cannot destroy it; the player is not told.
+    const std::string kept = KeepAside(kPath);
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "セーブデータの一覧を読めません %d %s -> %s", parsed,
+                       kPath, kept.empty() ? "(退避できませんでした)" : kept.c_str());
     return 1;
   }
   while (std::shared_ptr<ZelSDK::CDataTag> tag = parser.GetNextTag()) {
     if (tag->GetName() != kRecordName) continue;
+    // Every slot number is kept, whatever its value: it only names the slot's files.
     const int slot = tag->GetNumber(0, 0);
-    if (slot < 0 || slot > kMaxSlot) {
-      ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 1, "セーブデータの番号が不正です %d", slot);
-      continue;
-    }
     SaveDataEntry& entry = m_entries[slot];
     entry.chapter = tag->GetNumber(1, 0);
     entry.protect = tag->GetNumber(2, 0);
@@ -125,11 +123,6 @@ std::tm CurrentLocalTime() {
 }
 
 int CSaveGame::SaveToSlot(int slot, const std::string& comment, int resume) {
-  if (slot < 0 || slot > CSaveDataIndex::kMaxSlot) {
-    // The index drops such a slot when it is read back, so the save would be lost at the next start.
-    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "セーブデータの番号が不正です %d", slot);
-    return 1;
-  }
   const std::string date = FormatSaveDate(CurrentLocalTime());
   m_index.SetChapter(slot, m_story.GetChapterIndex());
   m_index.SetDate(slot, date);

@@ -34,11 +34,10 @@ struct SaveDataEntry {
 class CSaveDataIndex {
  public:
   static constexpr const char* kPath = "data/comm.dat";
-  // Slot numbers a file may name; records outside 0..kMaxSlot are skipped.
-  static constexpr int kMaxSlot = 9999;
 
   // 0, or 1 when data/comm.dat exists but cannot be read or parsed: then the index keeps what it held and
-  // the damaged file is kept aside as data/comm.dat.bad (logged), so that a later Save cannot destroy it.
+  // the damaged file is kept aside as data/comm.dat.bad (or .bad2, .bad3, ... when an older one is there),
+  // so that a later Save cannot destroy it. Every record's slot number is kept, whatever its value.
   int Load();
   // Writes every slot in ascending order, packed. 0 written, 1 failure.
   int Save() const;
@@ -91,8 +90,7 @@ class CSaveGame {
       : m_systemData(systemData), m_story(story), m_index(index), m_host(host) {}
 
   // Stores date, chapter, comment and resume flag in the index; with resume -1 also the slot's thumbnail
-  // and resume file; then writes the system data, the story record and the index. Returns 0; a slot
-  // outside 0..CSaveDataIndex::kMaxSlot (which the index could not read back) saves nothing and returns 1.
+  // and resume file; then writes the system data, the story record and the index. Returns 0.
   int SaveToSlot(int slot, const std::string& comment, int resume);
   // Notice banner 1 (where the edition has banners), then a save into slot 999 with resume -1.
   int QuickSave(const std::string& comment);

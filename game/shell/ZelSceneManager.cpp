@@ -1,5 +1,7 @@
 #include "shell/ZelSceneManager.h"
 
+#include <iterator>
+
 #include "Auxiliary/FileIO/ZelFileWrite.h"
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
@@ -22,31 +24,78 @@ constexpr const char* kSource = ".\\shell\\ZelSceneManager";
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 
-// Second edition: ids 1..17. A class that does not exist yet has no maker.
+// Second edition: ids 1..17 (the comment is the id). A class that does not exist yet has no maker.
+// One entry per line: {"CSceneTittle", &MakeSceneOf<CSceneTittle>}.
 const SceneClassEntry kSecondEditionClasses[] = {
-    {"CSceneAdv", &MakeSceneOf<CSceneAdv>}, {"CSceneConfig", nullptr},     {"CSceneTittle", &MakeSceneOf<CSceneTittle>},
-    {"CSceneSave", nullptr},       {"CSceneLoad", nullptr},       {"CSceneCGMode", nullptr},
-    {"CSceneBGM", nullptr},        {"CSceneMemory", nullptr},     {"CSceneExtra", &MakeSceneOf<CSceneExtra>},
-    {"CSceneStoryChart", nullptr}, {"CSceneLogo", &MakeSceneOf<CSceneLogo>},       {"CSceneMove", nullptr},
-    {"CSceneCharaData", nullptr},  {"CSceneCharaData2", nullptr}, {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},
-    {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>}, {"CSceneSaveCheck", nullptr},
+    {"CSceneAdv", &MakeSceneOf<CSceneAdv>},  // 1
+    {"CSceneConfig", nullptr},  // 2
+    {"CSceneTittle", &MakeSceneOf<CSceneTittle>},  // 3
+    {"CSceneSave", nullptr},  // 4
+    {"CSceneLoad", nullptr},  // 5
+    {"CSceneCGMode", nullptr},  // 6
+    {"CSceneBGM", nullptr},  // 7
+    {"CSceneMemory", nullptr},  // 8
+    {"CSceneExtra", &MakeSceneOf<CSceneExtra>},  // 9
+    {"CSceneStoryChart", nullptr},  // 10
+    {"CSceneLogo", &MakeSceneOf<CSceneLogo>},  // 11
+    {"CSceneMove", nullptr},  // 12
+    {"CSceneCharaData", nullptr},  // 13
+    {"CSceneCharaData2", nullptr},  // 14
+    {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},  // 15
+    {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>},  // 16
+    {"CSceneSaveCheck", nullptr},  // 17
 };
 
-// First edition: its own list of 20 (its scene replay and CG gallery have pages of their own); its
-// classes and transition rules come with that edition's scenes.
+// First edition: its own list of 20 (its scene replay and CG gallery have pages of their own).
 const SceneClassEntry kFirstEditionClasses[] = {
-    {"CSceneAdv", &MakeSceneOf<CSceneAdv>}, {"CSceneConfig", nullptr},    {"CSceneTittle", &MakeSceneOf<CSceneTittle>},
-    {"CSceneSave", nullptr},       {"CSceneLoad", nullptr},      {"CSceneGraphics1", nullptr},
-    {"CSceneGraphics2", nullptr},  {"CSceneGraphics3", nullptr}, {"CSceneBGM", nullptr},
-    {"CSceneMemory1", nullptr},    {"CSceneMemory2", nullptr},   {"CSceneExtra", &MakeSceneOf<CSceneExtra>},
-    {"CSceneStoryChart", nullptr}, {"CSceneLogo", &MakeSceneOf<CSceneLogo>},      {"CSceneMove", nullptr},
-    {"CSceneCharaData", nullptr},  {"CSceneCharaData2", nullptr}, {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},
-    {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>}, {"CSceneSaveCheck", nullptr},
+    {"CSceneAdv", &MakeSceneOf<CSceneAdv>},  // 1
+    {"CSceneConfig", nullptr},  // 2
+    {"CSceneTittle", &MakeSceneOf<CSceneTittle>},  // 3
+    {"CSceneSave", nullptr},  // 4
+    {"CSceneLoad", nullptr},  // 5
+    {"CSceneGraphics1", nullptr},  // 6
+    {"CSceneGraphics2", nullptr},  // 7
+    {"CSceneGraphics3", nullptr},  // 8
+    {"CSceneBGM", nullptr},  // 9
+    {"CSceneMemory1", nullptr},  // 10
+    {"CSceneMemory2", nullptr},  // 11
+    {"CSceneExtra", &MakeSceneOf<CSceneExtra>},  // 12
+    {"CSceneStoryChart", nullptr},  // 13
+    {"CSceneLogo", &MakeSceneOf<CSceneLogo>},  // 14
+    {"CSceneMove", nullptr},  // 15
+    {"CSceneCharaData", nullptr},  // 16
+    {"CSceneCharaData2", nullptr},  // 17
+    {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},  // 18
+    {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>},  // 19
+    {"CSceneSaveCheck", nullptr},  // 20
 };
 
-const SceneTable kSecondEditionTable = {17, kSecondEditionClasses, 1, 11, 15, 18,
-                                        &CSceneManager::TransitionsSecondEdition};
-const SceneTable kFirstEditionTable = {20, kFirstEditionClasses, 1, 14, 18, 21, nullptr};
+const SceneTable kSecondEditionTable = {
+    .count = 17,
+    .classes = kSecondEditionClasses,
+    .adventureId = 1,
+    .logoId = 11,
+    .gameEndId = 15,
+    .gotoTitleId = 16,
+    .noSubSceneId = 18,
+    .overlayTestsMainScene = false,
+    .hasReplay = true,
+    .onMainFinished = &CSceneManager::TransitionsSecondEdition,
+};
+const SceneTable kFirstEditionTable = {
+    .count = 20,
+    .classes = kFirstEditionClasses,
+    .adventureId = 1,
+    .logoId = 14,
+    .gameEndId = 18,
+    .gotoTitleId = 19,
+    .noSubSceneId = 21,
+    .overlayTestsMainScene = true,
+    .hasReplay = false,
+    .onMainFinished = &CSceneManager::TransitionsFirstEdition,
+};
+static_assert(std::size(kSecondEditionClasses) == 17);
+static_assert(std::size(kFirstEditionClasses) == 20);
 
 // Scene-replay entry -> scenario (entry 0 unused). Entries without a scenario of the game are -1.
 const int kReplayTable[15] = {-1, 69, -1, -1, -1, 16, -1, -1, -1, 2, -1, -1, -1, -1, -1};
@@ -59,7 +108,7 @@ std::shared_ptr<T> As(const std::shared_ptr<CSceneOutputBase>& output) {
 }  // namespace
 
 const SceneTable& SceneTableOfEdition() {
-  return ZelSDK::Edition().sceneCount == kFirstEditionTable.count ? kFirstEditionTable : kSecondEditionTable;
+  return ZelSDK::Edition().id == ZelSDK::EditionId::First ? kFirstEditionTable : kSecondEditionTable;
 }
 
 int CSceneManager::ReplayScenario(int entry) { return entry >= 1 && entry <= 14 ? kReplayTable[entry] : -1; }
@@ -155,7 +204,8 @@ void CSceneManager::Update() {
       break;
     }
     case 2: {
-      const int noSub = SceneTableOfEdition().noSubSceneId;
+      const SceneTable& table = SceneTableOfEdition();
+      const int noSub = table.noSubSceneId;
       CSceneBase* sub = m_slots[kSubSlot].get();
       if (sub && !sub->IsFinished()) {
         sub->Update();
@@ -172,12 +222,12 @@ void CSceneManager::Update() {
           // scene below.
           if (!m_slots[kSubSlot]) break;
         }
-      } else if (m_subId == 16) {
+      } else if (m_subId == table.gotoTitleId) {
         auto gotoTitle = As<CSceneGotoTittleOutput>(output);
         if (gotoTitle && gotoTitle->yes) {
           m_slots[kSubSlot].reset();
           m_subId = noSub;
-          if (m_replay) {
+          if (table.hasReplay && m_replay) {
             m_replay = false;
             ChangeScene(8, nullptr, kFadeFrames);
           } else {
@@ -233,24 +283,34 @@ void CSceneManager::Draw(ZelSDK::CRenderDevice* device) {
 }
 
 int CSceneManager::OpenSubScene(const CSceneAdvOutput_Interrupt& request) {
-  if (m_mainId != SceneTableOfEdition().adventureId) return 0;
+  const SceneTable& table = SceneTableOfEdition();
+  if (m_mainId != table.adventureId) return 0;
   std::shared_ptr<CSceneInputBase> input;
+  int id = request.sceneId;
   switch (request.sceneId) {
     case 2: input = std::make_shared<CSceneConfigInput>(1); break;
     case 4: input = std::make_shared<CSceneSaveInput>(request.comment, -1); break;
     case 5: input = std::make_shared<CSceneLoadInput>(1); break;
-    case 15: input = std::make_shared<CSceneGameEndInput>(1); break;
-    case 16: input = std::make_shared<CSceneGotoTittleInput>(1, m_replay); break;
+    case 15:
+      id = table.gameEndId;
+      input = std::make_shared<CSceneGameEndInput>(1);
+      break;
+    case 16:
+      id = table.gotoTitleId;
+      input = std::make_shared<CSceneGotoTittleInput>(1, table.hasReplay && m_replay);
+      break;
     default: return 0;
   }
-  m_subId = request.sceneId;
-  CreateScene(kSubSlot, request.sceneId, std::move(input));
+  m_subId = id;
+  CreateScene(kSubSlot, id, std::move(input));
   return 1;
 }
 
 void CSceneManager::OpenOverlay() {
-  const int gameEnd = SceneTableOfEdition().gameEndId;
-  if (m_subId == gameEnd || m_state == 3) return;
+  const SceneTable& table = SceneTableOfEdition();
+  const int gameEnd = table.gameEndId;
+  const int open = table.overlayTestsMainScene ? m_mainId : m_subId;
+  if (open == gameEnd || m_state == 3) return;
   m_state = 3;
   CreateScene(kOverlaySlot, gameEnd, std::make_shared<CSceneGameEndInput>(1));
 }
@@ -379,15 +439,21 @@ void CSceneManager::TransitionsSecondEdition(int finishedId, const std::shared_p
     default: break;
   }
 
+  ChangeToNext(finishedId, output, next, std::move(input));
+}
+
+void CSceneManager::ChangeToNext(int finishedId, const std::shared_ptr<CSceneOutputBase>& output, int next,
+                                 std::shared_ptr<CSceneInputBase> input) {
+  const int adventure = SceneTableOfEdition().adventureId;
   // An adventure scene needs to know what to play: a decision that gives none leads to the title.
-  if (next == 1 && !std::dynamic_pointer_cast<CSceneAdvInput>(input)) {
+  if (next == adventure && !std::dynamic_pointer_cast<CSceneAdvInput>(input)) {
     ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "次のシナリオが決まりません %d",
                        m_host->GetStoryPosition());
-    next = 3;
+    next = kTitleId;
     input.reset();
   }
   int fade = kFadeFrames;
-  if (finishedId == 1 && next == 1) {
+  if (finishedId == adventure && next == adventure) {
     // One scenario follows another at once, keeping the skip and auto settings.
     auto adv = As<CSceneAdvOutput>(output);
     auto advInput = std::dynamic_pointer_cast<CSceneAdvInput>(input);

@@ -34,6 +34,8 @@ class ISceneManagerHost {
   // The story progress: restart at a story chart entry; decide the scene after `next` (the finished
   // scene's id on entry) and its input; the current story position (scenario number).
   virtual void StartStoryFromChartEntry(int entry) = 0;
+  // A new game that starts from the story's beginning without a story chart entry: the record is cleared.
+  virtual void StartNewStory() = 0;
   virtual void DecideNextScene(int& next, std::shared_ptr<CSceneInputBase>& input) = 0;
   virtual int GetStoryPosition() = 0;
 };
@@ -55,7 +57,12 @@ struct SceneTable {
   int adventureId;
   int logoId;
   int gameEndId;
+  int gotoTitleId;
   int noSubSceneId;
+  // The close box's game end is refused while this scene is open: the main scene (else the sub-scene).
+  bool overlayTestsMainScene;
+  // Scene replays exist: the go-to-title returns from one to the replay menu.
+  bool hasReplay;
   // The transition rules; null while the edition has none.
   void (CSceneManager::*onMainFinished)(int finishedId, const std::shared_ptr<CSceneOutputBase>& output);
 };
@@ -65,6 +72,7 @@ class CSceneManager {
  public:
   enum Slot { kSubSlot = 0, kMainSlot = 1, kOverlaySlot = 2 };
   static constexpr int kFadeFrames = 36;
+  static constexpr int kTitleId = 3;  // the title, in both editions
 
   CSceneManager();
   ~CSceneManager();
@@ -91,9 +99,12 @@ class CSceneManager {
   int CreateScene(Slot slot, int id, std::shared_ptr<CSceneInputBase> input);
   // Replaces the main scene; a fade other than 0 cross-fades from a capture of the screen.
   void ChangeScene(int id, std::shared_ptr<CSceneInputBase> input, int fade);
-  // Opens the requested sub-scene over the adventure scene; 1 when one was opened, else 0.
+  // Opens the requested sub-scene over the adventure scene; 1 when one was opened, else 0. The request
+  // names the scene by the adventure scene's own numbers (2 configuration, 4 save, 5 load, 15 game end,
+  // 16 go to title), which the manager maps to the edition's ids.
   int OpenSubScene(const CSceneAdvOutput_Interrupt& request);
-  // The game end over everything (the window's close box); once only.
+  // The game end over everything (the window's close box); once only, and not while the game end is the
+  // scene that the edition's table names (the sub-scene, or the main scene).
   void OpenOverlay();
   void OnMainFinished();
   // Restarts the adventure scene from a slot: its resume file, or the story position. Returns 0.
@@ -101,8 +112,9 @@ class CSceneManager {
   // Writes the slot's thumbnail and, when the main scene has a saved state, its resume file. Returns 0.
   int SaveResume(int slot);
 
-  // The second edition's transition rules.
+  // The second and the first edition's transition rules.
   void TransitionsSecondEdition(int finishedId, const std::shared_ptr<CSceneOutputBase>& output);
+  void TransitionsFirstEdition(int finishedId, const std::shared_ptr<CSceneOutputBase>& output);
 
   int GetState() const { return m_state; }
   int GetMainId() const { return m_mainId; }
@@ -116,6 +128,11 @@ class CSceneManager {
 
  private:
   std::shared_ptr<CSceneBase> MakeScene(int id);
+  // The common end of a transition: an adventure scene without a scenario to play becomes the title
+  // (logged); one adventure scene following another starts at once with the three carried-over bytes;
+  // any other change cross-fades.
+  void ChangeToNext(int finishedId, const std::shared_ptr<CSceneOutputBase>& output, int next,
+                    std::shared_ptr<CSceneInputBase> input);
 
   std::shared_ptr<CSceneBase> m_slots[3];
   CGameApplication* m_application = nullptr;

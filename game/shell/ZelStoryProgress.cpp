@@ -7,6 +7,7 @@
 #include "Auxiliary/FileIO/ZelFileWrite.h"
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
+#include "edition1/ZelStoryFlowFirstEdition.h"
 #include "shell/ZelSaveData.h"
 #include "shell/ZelSystemData.h"
 
@@ -52,14 +53,55 @@ bool IsOpeningMovieRow(int p) {
 const int kSpecialRows[] = {4,   5,   15,  17,  18,  39,  48,  58,  63,  67,  69,  78,  86,  87,  98,
                             101, 107, 118, 122, 125, 126, 137, 144, 154, 163, 173, 185, 195, 204};
 
-}  // namespace
-
-bool CStoryProgress::IsScenarioPosition(int p) {
+bool IsScenarioPositionSecondEdition(int p) {
   if (IsNextScenarioRow(p) || IsOpeningMovieRow(p)) return true;
   for (int row : kSpecialRows)
     if (p == row) return true;
   return false;
 }
+
+bool DecideSecondEdition(CStoryProgress& story, int& next, StoryNextInput& input) {
+  return story.DecideNextSecondEdition(next, input);
+}
+
+void ChapterTitleSecondEdition(int index, std::string& out) {
+  out = index >= 0 && index < CStoryProgress::kChapterCount ? kChapterTitles[index] : "";
+}
+
+int ThumbnailIndexSecondEdition(int p) {
+  if (p == 10) return 1;
+  if (p >= 30 && p <= 200 && p % 10 == 0) return p / 10 - 1;
+  return -1;
+}
+
+// The parts of the story flow that each edition has in a form of its own.
+struct StoryFlowRules {
+  bool (*decide)(CStoryProgress& story, int& next, StoryNextInput& input);
+  bool (*isScenarioPosition)(int position);
+  void (*chapterTitle)(int index, std::string& out);
+  int (*thumbnailIndex)(int position);
+};
+
+const StoryFlowRules kSecondEditionFlow = {
+    .decide = &DecideSecondEdition,
+    .isScenarioPosition = &IsScenarioPositionSecondEdition,
+    .chapterTitle = &ChapterTitleSecondEdition,
+    .thumbnailIndex = &ThumbnailIndexSecondEdition,
+};
+const StoryFlowRules kFirstEditionFlow = {
+    .decide = &StoryFlowFirstEdition::DecideNext,
+    .isScenarioPosition = &StoryFlowFirstEdition::IsScenarioPosition,
+    .chapterTitle = &StoryFlowFirstEdition::GetChapterTitle,
+    .thumbnailIndex = &StoryFlowFirstEdition::GetThumbnailIndex,
+};
+
+const StoryFlowRules& StoryFlowOfEdition() {
+  return ZelSDK::Edition().id == ZelSDK::EditionId::First ? kFirstEditionFlow : kSecondEditionFlow;
+}
+
+}  // namespace
+
+bool CStoryProgress::IsScenarioPosition(int p) { return StoryFlowOfEdition().isScenarioPosition(p); }
 
 int CStoryProgress::RecordSize() {
   const int flags = ZelSDK::Edition().storyFlagCount;
@@ -130,6 +172,10 @@ void CStoryProgress::StartFromChartEntry(int entry) {
 }
 
 bool CStoryProgress::DecideNext(int& next, StoryNextInput& input) {
+  return StoryFlowOfEdition().decide(*this, next, input);
+}
+
+bool CStoryProgress::DecideNextSecondEdition(int& next, StoryNextInput& input) {
   const int p = GetPosition();
   switch (next) {
     case kTitle:
@@ -368,23 +414,19 @@ void CStoryProgress::DecideAfterScenario(int& next, StoryNextInput& input) {
   }
 }
 
-int CStoryProgress::GetChapterIndex() const {
-  const int p = GetPosition();
+int CStoryProgress::GetChapterIndex() const { return ChapterOfPosition(GetPosition()); }
+
+int CStoryProgress::ChapterOfPosition(int p) {
   if (p < 10 || p >= 210) return 0;
   if (p < 20) return 1;
   if (p < 40) return 2;
   return p / 10 - 1;
 }
 
-int CStoryProgress::GetThumbnailIndex() const {
-  const int p = GetPosition();
-  if (p == 10) return 1;
-  if (p >= 30 && p <= 200 && p % 10 == 0) return p / 10 - 1;
-  return -1;
-}
+int CStoryProgress::GetThumbnailIndex() const { return StoryFlowOfEdition().thumbnailIndex(GetPosition()); }
 
 void CStoryProgress::GetChapterTitle(int index, std::string& out) const {
-  out = index >= 0 && index < kChapterCount ? kChapterTitles[index] : "";
+  StoryFlowOfEdition().chapterTitle(index, out);
 }
 
 void CStoryProgress::GetCurrentChapterTitle(std::string& out) const { GetChapterTitle(GetChapterIndex(), out); }

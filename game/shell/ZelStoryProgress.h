@@ -27,7 +27,7 @@ class CStoryProgress {
   static constexpr int kMaxRecordSize = 8 + 4 * kMaxFlags;
   static constexpr int kChapterCount = 20;
 
-  // Scene ids the decision reads and chooses.
+  // Scene ids the second edition's decision reads and chooses (the first edition's are its own).
   enum SceneId { kAdventure = 1, kTitle = 3, kStoryChart = 10, kMovie = 12, kSaveCheck = 17 };
 
   CStoryProgress() { Clear(); }
@@ -52,7 +52,9 @@ class CStoryProgress {
   // title's new game, the story chart, the movie and the save check) and its input; true when it chose,
   // false (nothing changed) for any other id. A finished adventure scene whose position has no row in the
   // table leads to the title (logged).
+  // Each edition decides by its own table; this is the second edition's.
   bool DecideNext(int& next, StoryNextInput& input);
+  bool DecideNextSecondEdition(int& next, StoryNextInput& input);
 
   // Chapter of the position 0..19; thumbnail cell 1..19 of a chapter's first position, else -1.
   int GetChapterIndex() const;
@@ -69,6 +71,8 @@ class CStoryProgress {
 
   // True for the positions the decision after a scenario knows (the scenarios of the story).
   static bool IsScenarioPosition(int position);
+  // Chapter of any position (0..19), by the second edition's chapter ranges, which both editions use.
+  static int ChapterOfPosition(int position);
 
   // Size of the record in the running edition.
   static int RecordSize();

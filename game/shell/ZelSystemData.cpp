@@ -11,6 +11,7 @@
 #include "Auxiliary/ZelWarningLog.h"
 #include "shell/ZelCGUnlockTable.h"
 #include "shell/ZelSystemDataFiles.h"
+#include "shell/ZelSystemDataLayout.h"
 
 namespace ZelGame {
 namespace {
@@ -50,7 +51,7 @@ void CSystemData::SetDefaults() {
   bytes_[kOffFrameSkip] = 1;
   bytes_[kOffSupportFile] = 1;
   SetInt(kOffScreenMode, 1);
-  bytes_[kOffAsyncLoading] = ZelSDK::IsWindowsNT() ? 1 : 0;
+  bytes_[kOffAsyncLoading] = !SystemDataLayoutOfEdition().asyncLoadingByOs || ZelSDK::IsWindowsNT() ? 1 : 0;
   for (int i = 0; i < 4; ++i) {
     SetInt(kOffVolumes + 4 * i, 5000);
     bytes_[kOffChannels + i] = 1;
@@ -67,23 +68,30 @@ void CSystemData::SetDefaults() {
 int CSystemData::Load() {
   SetDefaults();
   if (!ZelSDK::FileExists(kPath)) return 0;
-  ZelSDK::CFileRead file;
-  if (file.Open(kPath) != 0) return 0;  // the reader has logged it
+  // A file that cannot be used is set aside before the defaults written at exit replace it. The player
+  // is not told; the trace goes to the level-0 log.
+  const auto setAside = [](int line, const char* why, int size, int expected) {
+    const std::string kept = KeepAside(kPath);
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, line), 0, "システムデータを使えません (%s) %d %d %s -> %s", why,
+                       size, expected, kPath, kept.empty() ? "(退避できませんでした)" : kept.c_str());
+  };
   const int expected = RecordSize();
+  ZelSDK::CFileRead file;
+  if (file.Open(kPath) != 0) {  // unreadable, or too large to address
+    setAside(__LINE__, "open", -1, expected);
+    return 0;
+  }
   const int size = file.GetSize();
   if (size != expected) {
     file.Close();
-    const bool kept = KeepAside(kPath);
-    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 1, "システムデータのサイズが不正です %d %d %s %s",
-                       size, expected, kPath, kept ? "(.bad に退避しました)" : "(退避できませんでした)");
+    setAside(__LINE__, "size", size, expected);
     return 0;
   }
   std::vector<uint8_t> buffer(static_cast<size_t>(expected));
   const int read = file.Read(buffer.data(), expected);
   file.Close();
   if (read != expected) {
-    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 1, "システムデータの読み込みに失敗 %d-%d %s",
-                       read, expected, kPath);
+    setAside(__LINE__, "read", read, expected);
     return 0;
   }
   std::memcpy(bytes_.data(), buffer.data(), buffer.size());
@@ -159,40 +167,66 @@ void CSystemData::UnlockMemory(int index) {
   if (index >= 0 && index < kMemoryCount) bytes_[kOffMemories + index] = 1;
 }
 
-bool CSystemData::IsCGUnlocked(int bit) const { return bit >= 0 && bit < kCGBitCount && GetBit(kOffCGBits, bit); }
+bool CSystemData::GetSnapShotOption() const {
+  const int offset = SystemDataLayoutOfEdition().snapShotOption;
+  return offset >= 0 && bytes_[offset] != 0;
+}
+
+void CSystemData::SetSnapShotOption(bool on) {
+  const int offset = SystemDataLayoutOfEdition().snapShotOption;
+  if (offset >= 0) bytes_[offset] = on;
+}
+
+bool CSystemData::IsCGUnlocked(int bit) const {
+  const SystemDataLayout& layout = SystemDataLayoutOfEdition();
+  return bit >= 0 && bit < layout.cgBitCount && GetBit(layout.cgBits, bit);
+}
 
 void CSystemData::SetCGUnlocked(int bit) {
-  if (bit >= 0 && bit < kCGBitCount) SetBit(kOffCGBits, bit);
+  const SystemDataLayout& layout = SystemDataLayoutOfEdition();
+  if (layout.cgBitsWritable && bit >= 0 && bit < layout.cgBitCount) SetBit(layout.cgBits, bit);
 }
 
 bool CSystemData::IsCharaPageUnlocked(int character, int page) const {
+  const SystemDataLayout& layout = SystemDataLayoutOfEdition();
+  if (layout.charaTwoFixedPages && character == 2 && page >= 0 && page <= 4) return page == 0 || page == 2;
   return character >= 0 && character < kCharaCount && page >= 0 && page < 8 &&
-         ((bytes_[kOffCharaPages + character] >> page) & 1);
+         ((bytes_[layout.charaPages + character] >> page) & 1);
 }
 
 bool CSystemData::IsCharaUnlocked(int character) const {
-  return character >= 0 && character < kCharaCount && bytes_[kOffCharaPages + character] != 0;
+  return character >= 0 && character < kCharaCount && bytes_[SystemDataLayoutOfEdition().charaPages + character] != 0;
 }
 
 void CSystemData::SetCharaPageUnlocked(int character, int page) {
   if (character >= 0 && character < kCharaCount && page >= 0 && page < 8)
-    bytes_[kOffCharaPages + character] |= static_cast<uint8_t>(1u << page);
+    bytes_[SystemDataLayoutOfEdition().charaPages + character] |= static_cast<uint8_t>(1u << page);
 }
 
 bool CSystemData::IsLineRead(int script, int line) const {
-  return script >= 0 && script < kReadLineScripts && line >= 0 && line < kReadLinesPerScript &&
-         GetBit(kOffReadLines + script * 1024, line);
+  const SystemDataLayout& layout = SystemDataLayoutOfEdition();
+  return script >= 0 && script < layout.readLineScripts && line >= 0 && line < kReadLinesPerScript &&
+         GetBit(layout.readLines + script * 1024, line);
 }
 
 void CSystemData::SetLineRead(int script, int line) {
-  if (script >= 0 && script < kReadLineScripts && line >= 0 && line < kReadLinesPerScript)
-    SetBit(kOffReadLines + script * 1024, line);
+  const SystemDataLayout& layout = SystemDataLayoutOfEdition();
+  if (script >= 0 && script < layout.readLineScripts && line >= 0 && line < kReadLinesPerScript)
+    SetBit(layout.readLines + script * 1024, line);
 }
 
-bool CSystemData::IsBGMHeard(int bit) const { return bit >= 0 && bit < kBGMBitCount && GetBit(kOffBGMHeard, bit); }
+int CSystemData::GetSaveListPage() const { return GetInt(SystemDataLayoutOfEdition().saveListPage); }
+
+void CSystemData::SetSaveListPage(int page) { SetInt(SystemDataLayoutOfEdition().saveListPage, page); }
+
+bool CSystemData::IsBGMHeard(int bit) const {
+  const SystemDataLayout& layout = SystemDataLayoutOfEdition();
+  return bit >= 0 && bit < layout.bgmBitCount && GetBit(layout.bgmHeard, bit);
+}
 
 void CSystemData::SetBGMHeard(int bit) {
-  if (bit >= 0 && bit < kBGMBitCount) SetBit(kOffBGMHeard, bit);
+  const SystemDataLayout& layout = SystemDataLayoutOfEdition();
+  if (bit >= 0 && bit < layout.bgmBitCount) SetBit(layout.bgmHeard, bit);
 }
 
 int GetCharaPageCount(int character) { return character >= 0 && character < 40 ? kCharaPageCounts[character] : 0; }

@@ -4,7 +4,8 @@
 // story chart entries, scene replays, CG pictures, character pages, read script lines, heard music).
 //
 // The record is a plain block of bytes written and read raw as data/system.dat (little-endian, no header).
-// Every field sits at a fixed offset (the kOff* constants below). The accessors read and write those
+// Every field sits at a fixed offset: the settings' offsets (the kOff* constants below) are those of both
+// editions, the unlocks' offsets are each edition's own (ZelSystemDataLayout.h). The accessors read and write those
 // bytes; an index outside a field's range reads as 0 (false) and writes nothing, so a script or a damaged
 // save can never reach past the record.
 #include <array>
@@ -32,7 +33,6 @@ class CSystemData {
   static constexpr int kOffHighQualityMovie = 16;
   static constexpr int kOffExtendScreen = 17;
   static constexpr int kOffAsyncLoading = 18;
-  static constexpr int kOffSnapShotOption = 19;
   static constexpr int kOffVolumes = 20;          // 4 x int32, 0..10000
   static constexpr int kOffChannels = 36;         // 4 bytes: all sound, music, sound effects, voices
   static constexpr int kOffVoiceGroups = 40;      // 2 bytes
@@ -47,25 +47,19 @@ class CSystemData {
   static constexpr int kOffChapterFlags = 316;    // 64 bytes
   static constexpr int kOffChapterFlags2 = 380;   // 64 bytes
   static constexpr int kOffMemories = 444;        // 32 bytes
-  static constexpr int kOffCGBits = 476;          // 1920 bytes
-  static constexpr int kOffCharaPages = 2396;     // 64 bytes
-  static constexpr int kOffReadLines = 2460;      // 250 scripts x 1024 bytes
-  static constexpr int kOffSaveListPage = 258460; // int32
-  static constexpr int kOffBGMHeard = 258464;     // 1152 bytes
+  // The edition's layout places the snapshot option, CG bits, character pages (64 bytes), read-line
+  // marks (1024 bytes per script), save-list page and music-heard bits.
 
   static constexpr int kChapterFlagCount = 64;
   static constexpr int kMemoryCount = 32;
-  static constexpr int kCGBitCount = 15360;
   static constexpr int kCharaCount = 64;
-  static constexpr int kReadLineScripts = 250;
   static constexpr int kReadLinesPerScript = 8192;
-  static constexpr int kBGMBitCount = 9216;
 
   CSystemData() = default;
 
   // Fills the record from data/system.dat, or with the defaults when the file is missing, cannot be read
-  // or has the wrong size. A file of the wrong size is kept aside as data/system.dat.bad (and logged) so
-  // that the defaults written later do not destroy it. Returns 0.
+  // or has the wrong size. Such a file is kept aside as data/system.dat.bad (.bad2, ... when older ones
+  // are there) so that the defaults written later do not destroy it. Returns 0.
   int Load();
   // Writes the record (first field set to 0) to data/system.dat. A failed write leaves the record in
   // memory and the old file in place. Returns 0 when the file was written, 1 otherwise.
@@ -95,8 +89,9 @@ class CSystemData {
   void SetExtendScreen(bool on) { bytes_[kOffExtendScreen] = on; }
   bool GetAsyncLoading() const { return bytes_[kOffAsyncLoading] != 0; }
   void SetAsyncLoading(bool on) { bytes_[kOffAsyncLoading] = on; }
-  bool GetSnapShotOption() const { return bytes_[kOffSnapShotOption] != 0; }
-  void SetSnapShotOption(bool on) { bytes_[kOffSnapShotOption] = on; }
+  // An edition without the option reads false and stores nothing.
+  bool GetSnapShotOption() const;
+  void SetSnapShotOption(bool on);
 
   // Sound: volumes 0..10000 and switches of channel 0 (all sound), 1 (music), 2 (sound effects), 3 (voices).
   int GetVolume(int channel) const;
@@ -138,8 +133,8 @@ class CSystemData {
   void SetCharaPageUnlocked(int character, int page);
   bool IsLineRead(int script, int line) const;
   void SetLineRead(int script, int line);
-  int GetSaveListPage() const { return GetInt(kOffSaveListPage); }
-  void SetSaveListPage(int page) { SetInt(kOffSaveListPage, page); }
+  int GetSaveListPage() const;
+  void SetSaveListPage(int page);
   bool IsBGMHeard(int bit) const;
   void SetBGMHeard(int bit);
 

@@ -455,6 +455,11 @@ bool DialogView::Open(bool shown) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     videoStarted = true;
   }
+  // The view draws its own pixels into the window's surface. Left to itself, SDL backs that surface with
+  // an OpenGL renderer, and to give the window the OpenGL flag it destroys the window it just made and
+  // makes another: events sent to the first (a key pressed at once) are lost. The plain X framebuffer
+  // keeps the window as it was made.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   const std::string title = SjisToUtf8(d.model.GetCaption());
   d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.width, d.height,
                               shown ? 0 : SDL_WINDOW_HIDDEN);

@@ -47,6 +47,7 @@ constexpr size_t kVideoAhead = 3;     // decoded pictures kept ready
 constexpr size_t kVideoQueueCap = 48;  // hard limit while the sound needs data further ahead
 constexpr int64_t kMaxWaitUs = 10000;
 constexpr int64_t kLateSoundUs = 40000;  // sound later than this after a dry span is skipped
+constexpr int64_t kMaxLeadUs = 10000000;  // silence before a sound that starts after the first picture
 
 // --- the file, read through the program's path translator
 
@@ -758,7 +759,21 @@ class FilterGraph final : public IGraphBuilder,
     int frames = static_cast<int>(std::min<size_t>(pending, static_cast<size_t>(writable)));
     if (!audioStarted_) {
       audioStarted_ = true;
-      audioBaseUs_ = std::max(pcmPtsUs_, timeUs_);
+      // The clock starts at the first picture when the sound starts after it (ASF files often put their
+      // first sound a few frames in): silence leads the sound in, so that no picture before the sound's
+      // first sample is late the moment the sound clock takes over.
+      int64_t startUs = pcmPtsUs_;
+      if (videoRendered_ && !pictures_.empty()) startUs = std::min(startUs, pictures_.front().ptsUs);
+      // (A file whose sound starts very late gets at most kMaxLeadUs of it; the clock jumps over the rest.)
+      audioBaseUs_ = std::max({startUs, timeUs_, pcmPtsUs_ - kMaxLeadUs});
+      if (pcmPtsUs_ > audioBaseUs_) {
+        const size_t lead = static_cast<size_t>((pcmPtsUs_ - audioBaseUs_) * audioRate_ / 1000000);
+        pcm_.insert(pcm_.begin() + static_cast<std::ptrdiff_t>(pcmStart_), lead * static_cast<size_t>(outChannels_),
+                    int16_t{0});
+        pcmPtsUs_ -= static_cast<int64_t>(lead) * 1000000 / audioRate_;
+        pending = PendingFrames();
+        frames = static_cast<int>(std::min<size_t>(pending, static_cast<size_t>(writable)));
+      }
     }
     {
       // Sound whose time has passed (the clock ran before it came, or the output ran dry) is skipped,

@@ -1,6 +1,6 @@
 #pragma once
-// Message boxes with an OK button, through a hook that tests replace. The default shows SDL's message
-// box; without a display it writes the text to stderr.
+// Message boxes with an OK button, through a hook that tests replace. The default writes the text to
+// stderr and shows it in a dialog drawn with the program's own fonts (without a display, only stderr).
 #include <functional>
 #include <string>
 

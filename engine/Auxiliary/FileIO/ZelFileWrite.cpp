@@ -1,11 +1,14 @@
 #include "Auxiliary/FileIO/ZelFileWrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 
 #include "Auxiliary/FileIO/ZelHostPath.h"
 #include "Auxiliary/ZelWarningLog.h"
@@ -127,6 +130,49 @@ int WriteWholeFile(const std::string& path, const void* buffer, int count) {
   const int written = file.Write(buffer, count);
   const bool committed = file.Finish();
   return committed && written == (count > 0 ? count : 0) ? 0 : 1;
+}
+
+namespace {
+
+// The pid of a name CFileWrite gives its temporary files, ".<name>.tmp<pid>-<n>"; 0 for any other name.
+pid_t TemporaryOwner(const std::string& name) {
+  if (name.size() < 2 || name[0] != '.') return 0;
+  const size_t tmp = name.rfind(".tmp");
+  if (tmp == std::string::npos || tmp < 2) return 0;
+  size_t i = tmp + 4;
+  long long pid = 0;
+  const size_t pidStart = i;
+  while (i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < INT_MAX) pid = pid * 10 + (name[i++] - '0');
+  if (i == pidStart || i >= name.size() || name[i] != '-' || pid <= 0 || pid >= INT_MAX) return 0;
+  const size_t counterStart = ++i;
+  while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+  return i == counterStart || i != name.size() ? 0 : static_cast<pid_t>(pid);
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& folder) {
+  std::string host;
+  if (!HostPathOf(folder, host)) return 0;
+  DIR* dir = opendir(host.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    const pid_t owner = TemporaryOwner(name);
+    if (owner == 0) continue;
+    // A process that still runs may be writing it (kill answers EPERM for another user's process).
+    if (owner != getpid() && (kill(owner, 0) == 0 || errno == EPERM)) continue;
+    const std::string path = host + "/" + name;
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (unlink(path.c_str()) == 0) ++removed;
+  }
+  closedir(dir);
+  if (removed > 0)
+    WarningLog(SourceLocation(kSource, __LINE__), 0, "中断された書き込みの一時ファイルを %d 個削除しました %s", removed,
+               folder.c_str());
+  return removed;
 }
 
 }  // namespace ZelSDK

@@ -41,4 +41,9 @@ class CFileWrite {
 // written, 1 otherwise; the old file stays as it was on any failure.
 int WriteWholeFile(const std::string& path, const void* buffer, int count);
 
+// Removes the temporary files that writes interrupted by a kill left in a folder (".<name>.tmp<pid>-<n>",
+// as CFileWrite names them), except those of a process that still runs. The game calls it at start, while
+// it holds its single-instance lock and before it writes anything. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& folder);
+
 }  // namespace ZelSDK

@@ -81,12 +81,13 @@ int CPackFile::Load(const std::string& path) {
   const unsigned char* base = directory->data();
   size_t at = 0;
   for (int i = 0; i < entryCount; ++i) {
+    // The room left is tested before any address inside the directory is formed: an empty directory
+    // has no data pointer at all.
     const size_t left = directorySize - at;
     const int length = left >= kEntryFixedSize ? ReadInt32(base + at) : 0;
-    const unsigned char* nameStart = base + at + kEntryFixedSize;
-    const void* nul = nullptr;
-    if (length > kEntryFixedSize && static_cast<size_t>(length) <= left)
-      nul = std::memchr(nameStart, 0, static_cast<size_t>(length - kEntryFixedSize));
+    const bool fits = length > kEntryFixedSize && static_cast<size_t>(length) <= left;
+    const unsigned char* nameStart = fits ? base + at + kEntryFixedSize : nullptr;
+    const void* nul = fits ? std::memchr(nameStart, 0, static_cast<size_t>(length - kEntryFixedSize)) : nullptr;
     const int bucket = nul ? ReadInt32(base + at + 16) : -1;
     if (!nul || bucket < 0 || bucket >= bucketCount) {
       WarningLog(SourceLocation(kSource, __LINE__), 0, "パックファイルのディレクトリが不正です %s %d",

@@ -88,7 +88,7 @@ int CImageFileDDS::Load(const std::vector<unsigned char>& bytes) {
   if (bytes.size() > kImageMaxFileBytes) return 1;
   const size_t size = bytes.size();
   if (size < 4 || std::memcmp(bytes.data(), "DDS ", 4) != 0) return 2;
-  // A description cut short reads as zeros, as the pixels do.
+  // A description cut short reads as zeros.
   unsigned char desc[124] = {};
   std::memcpy(desc, bytes.data() + 4, std::min<size_t>(124, size - 4));
   const uint32_t height = ReadLE32(desc + 8);
@@ -107,8 +107,16 @@ int CImageFileDDS::Load(const std::vector<unsigned char>& bytes) {
     WarningLog(SourceLocation(kSource, __LINE__), 0, "DDSの大きさ %u x %u は読み込めません", width, height);
     return 3;
   }
+  // Pixel data shorter than the header says is refused before anything is allocated: a header alone must
+  // not cost the memory of the picture it claims.
+  const int64_t available = size > kHeader ? static_cast<int64_t>(size - kHeader) : 0;
+  if (available < pixelBytes) {
+    WarningLog(SourceLocation(kSource, __LINE__), 0, "DDSの画素データが足りません %lld %lld",
+               static_cast<long long>(available), static_cast<long long>(pixelBytes));
+    return 4;
+  }
   pixels_.assign(static_cast<size_t>(pixelBytes), 0);
-  if (!pixels_.empty() && size > kHeader) std::memcpy(pixels_.data(), bytes.data() + kHeader, std::min<size_t>(pixels_.size(), size - kHeader));
+  if (!pixels_.empty()) std::memcpy(pixels_.data(), bytes.data() + kHeader, pixels_.size());
   uint8_t* p = pixels_.data();
   const size_t n = pixels_.size();
   switch (fix) {

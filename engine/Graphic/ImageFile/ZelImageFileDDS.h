@@ -3,8 +3,8 @@
 // DXT5 block-compressed files (mip levels behind it are not read). Only reads.
 //
 // Load codes: 1 the bytes cannot be opened; 2 not "DDS "; 3 a width or height of 0 or a picture over the
-// size limit (logged). A pixel format the engine has no code for loads with format UNKNOWN and no pixels;
-// pixel data that ends early is no error, the missing bytes stay zero.
+// size limit (logged); 4 pixel data shorter than the header says (logged, nothing allocated). A pixel
+// format the engine has no code for loads with format UNKNOWN and no pixels.
 //
 // Channel masks are checked, not only counted: 32- and 24-bit files stored red first are turned into the
 // engine's blue-first order, a 4-4-4 file without alpha gets opaque alpha, and masks at other places give

@@ -64,8 +64,20 @@ void WriteBytes(png_structp png, png_bytep data, png_size_t count) {
 }
 void FlushNothing(png_structp) {}
 
+// Largest chunk other than the rows' that libpng may allocate, decompressed text included.
+constexpr png_alloc_size_t kPngChunkMaxBytes = png_alloc_size_t{8} << 20;
+
 // 0 or a Load code.
 int DecodePng(PngReadState* state) {
+  // The header chunk comes first in every PNG file. Sides over the limit are told apart here, before
+  // libpng's own user limits (below) would report them as a plain error.
+  if (state->size >= 24 && std::memcmp(state->data + 12, "IHDR", 4) == 0) {
+    const uint32_t width = ReadBE32(state->data + 16), height = ReadBE32(state->data + 20);
+    if (width > kImageMaxSide || height > kImageMaxSide) {
+      std::snprintf(state->message, sizeof state->message, "%u x %u", width, height);
+      return 6;
+    }
+  }
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, state, ReadError, QuietWarning);
   if (!png) return 5;
   png_infop info = png_create_info_struct(png);
@@ -78,6 +90,14 @@ int DecodePng(PngReadState* state) {
     return 5;
   }
   png_set_read_fn(png, state, ReadBytes);
+  // A chunk's stated length drives libpng's allocation. The reader uses no chunk but the header, the
+  // palette, the rows and the end (libpng keeps reading the small tRNS chunk itself): every other chunk
+  // is skipped unread, so a text, profile or palette-suggestion chunk that claims gigabytes costs
+  // nothing and a file cut inside it fails at its end. The limits bound what libpng may still allocate
+  // or inflate for a chunk, and the sides of the picture, to what the largest picture allowed needs.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_set_user_limits(png, static_cast<png_uint_32>(kImageMaxSide), static_cast<png_uint_32>(kImageMaxSide));
+  png_set_chunk_malloc_max(png, kPngChunkMaxBytes);
   png_read_info(png, info);
   png_uint_32 width = 0, height = 0;
   int depth = 0, colourType = 0, interlace = 0;

@@ -84,7 +84,13 @@ int CImageFileTarga::Load(const std::vector<unsigned char>& bytes) {
   }
   const size_t available = end > start ? end - start : 0;
 
+  // Pixel data shorter than the header says is refused before anything is allocated: a header alone must
+  // not cost the memory of the picture it claims.
   const size_t total = static_cast<size_t>(rowBytes * height);
+  if (available < total) {
+    WarningLog(SourceLocation(kSource, __LINE__), 0, "TGAの画素データが足りません %zu %zu", available, total);
+    return 6;
+  }
   pixels_.assign(total, 0);
   const size_t row = static_cast<size_t>(rowBytes);
   const size_t fullRows = std::min<size_t>(available / row, height);

@@ -4,7 +4,7 @@
 //
 // Load codes: 1 the bytes cannot be opened; 2 header short; 3 run-length encoded file (logged);
 // 4 another image type or bit depth (logged); 5 a width or height of 0 or a picture over the size limit
-// (logged). Pixel data that ends early is no error: the missing rows stay zero.
+// (logged); 6 pixel data shorter than the header says (logged, nothing allocated).
 //
 // The identification field and a colour map are skipped by their lengths, and files stored from the top
 // row down are turned over, so the pixels are always kept bottom-up, as most files store them.

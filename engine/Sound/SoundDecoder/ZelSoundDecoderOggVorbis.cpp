@@ -81,7 +81,27 @@ int CSoundDecoderOggVorbis::OpenFile(const CFileRead& file) {
     Close();
     return 3;
   }
+  m_total = ov_pcm_total(&m_vorbis, -1);
+  if (m_total <= 0) m_total = CountFrames();
   return 0;
+}
+
+ogg_int64_t CSoundDecoderOggVorbis::CountFrames() {
+  // The stream's granule positions give no length (a writer that never filled them in): the frames are
+  // counted by decoding it once, then decoding starts over from the first byte.
+  const int frame = BitsPerSample() * Channels() / 8;
+  if (frame <= 0) return 0;
+  char scratch[16384];
+  long long bytes = 0;
+  int holes = 0;
+  for (;;) {
+    const long r = ov_read(&m_vorbis, scratch, sizeof scratch, 0, 2, 1, nullptr);
+    if (r == OV_HOLE && ++holes < 64) continue;
+    if (r <= 0 || bytes / frame >= INT_MAX) break;
+    bytes += r;
+  }
+  ov_raw_seek(&m_vorbis, 0);
+  return bytes / frame;
 }
 
 int CSoundDecoderOggVorbis::Read(void* buffer, int samples) {
@@ -120,6 +140,7 @@ void CSoundDecoderOggVorbis::Close() {
     std::memset(&m_vorbis, 0, sizeof(m_vorbis));
     m_opened = false;
   }
+  m_total = 0;
   m_file.Close();
 }
 
@@ -131,8 +152,7 @@ int CSoundDecoderOggVorbis::Tell() {
 
 int CSoundDecoderOggVorbis::Length() {
   if (!m_opened) return 0;
-  const ogg_int64_t n = ov_pcm_total(&m_vorbis, -1);
-  return n < 0 ? 0 : (n > INT_MAX ? INT_MAX : static_cast<int>(n));
+  return m_total < 0 ? 0 : (m_total > INT_MAX ? INT_MAX : static_cast<int>(m_total));
 }
 
 int CSoundDecoderOggVorbis::SampleRate() {

@@ -27,6 +27,7 @@ class CSoundDecoderOggVorbis : public ISoundDecoder {
   int Seek(int samples, int origin) override;
   void Close() override;
   int Tell() override;
+  // The stream's frames; counted by decoding at Open when the stream's granule positions give none.
   int Length() override;
   int SampleRate() override;
   int Channels() override;
@@ -37,10 +38,13 @@ class CSoundDecoderOggVorbis : public ISoundDecoder {
   static int SeekCallback(void* source, ogg_int64_t offset, int whence);
   static int CloseCallback(void* source);
   static long TellCallback(void* source);
+  // The frames of a stream whose length vorbisfile cannot give, by decoding it once.
+  ogg_int64_t CountFrames();
 
   CFileRead m_file;
   OggVorbis_File m_vorbis;
   bool m_opened = false;
+  ogg_int64_t m_total = 0;  // frames: vorbisfile's total, or the decoded count where it has none
 };
 
 }  // namespace ZelSDK

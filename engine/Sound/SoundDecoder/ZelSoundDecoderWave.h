@@ -29,7 +29,8 @@ class CSoundDecoderWave : public ISoundDecoder {
   int BitsPerSample() override { return m_bitsPerSample; }
 
  private:
-  int Frame() const { return m_bitsPerSample * m_channels / 8; }
+  // In 64 bits: any two 16-bit header fields multiply without overflow (the result fits an int).
+  int Frame() const { return static_cast<int>(static_cast<int64_t>(m_bitsPerSample) * m_channels / 8); }
 
   CFileRead m_file;
   uint16_t m_formatTag = 0;

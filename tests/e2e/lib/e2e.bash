@@ -32,9 +32,16 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 # The settings dialog is accepted as stored.
 export ZEL_ACCEPT_SETTINGS=1
 
-# clean_report <stderr file>: fails (through the script's own fail) on a sanitizer report.
+# clean_report <stderr file>: fails (through the script's own fail) on a sanitizer report. A report that
+# is only the leak checker's own tracer crash (it now and then dies while it stops the threads of a
+# process that used the GL driver) is named as such, so that test.sh may run the script again.
 clean_report() {
-  if grep -qE 'Sanitizer|runtime error:' "$1"; then fail "sanitizer report in $1"; fi
+  grep -qE 'Sanitizer|runtime error:' "$1" || return 0
+  if grep -q 'LeakSanitizer has encountered a fatal error' "$1" &&
+     ! grep -qE 'ERROR: (Address|Leak|UndefinedBehavior)Sanitizer|runtime error:' "$1"; then
+    fail "leak tracer crashed in $1"
+  fi
+  fail "sanitizer report in $1"
 }
 
 # write_window_settings <game folder> <record size>: a data/system.dat of the edition's size that starts

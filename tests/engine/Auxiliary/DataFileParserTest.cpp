@@ -9,6 +9,7 @@
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelZlib.h"
 #include "support/CapturedLog.h"
+#include "support/PeakAllocation.h"
 #include "support/TempDir.h"
 
 using namespace ZelSDK;
@@ -255,3 +256,66 @@ TEST(DataFileParser, SaveWritesFilesAndAnEmptyParserWritesNothing) {
 }
 
 }  // namespace
+
+// A packed file whose length field claims far more than its stream holds: the inflated text grows with
+// what the stream gives, so memory follows the real content (here 1.9 MB claiming 1.95 GB).
+TEST(DataFileParser, LyingLengthCostsOnlyTheRealContent) {
+  if (!zeltest::PeakAllocation::Available()) GTEST_SKIP() << "no allocator hooks in this build";
+  std::string text = "#a \"";
+  uint32_t seed = 12345;
+  while (text.size() < 2'400'000) {  // printable noise that hardly packs: about 1.9 MB packed
+    seed = seed * 1103515245u + 12345u;
+    const char c = static_cast<char>('!' + (seed >> 16) % 94);
+    text += c == '"' ? '#' : c;
+  }
+  text += "\"\n";
+  std::vector<unsigned char> file(128 + text.size());
+  int packed = 0;
+  ASSERT_EQ(DeflateBuffer(text.data(), static_cast<int>(text.size()), file.data() + 128,
+                          static_cast<int>(text.size()), packed), 0);
+  file.resize(128 + static_cast<size_t>(packed));
+  std::memcpy(file.data(), "ZFPFile", 8);
+  const int claimed = 1'950'000'000;
+  ASSERT_LE(claimed, static_cast<long long>(packed) * 1032 + 1024);  // within what zlib could expand to
+  std::memcpy(&file[8], &claimed, 4);
+
+  zeltest::CapturedLog log;
+  CDataFileParser parser;
+  zeltest::PeakAllocation peak;
+  EXPECT_EQ(parser.Parse(file), CDataFileParser::kSizeMismatch);
+  EXPECT_LT(peak.Peak(), 16u << 20);
+
+  // The true length still reads the whole text.
+  const int real = static_cast<int>(text.size());
+  std::memcpy(&file[8], &real, 4);
+  ASSERT_EQ(parser.Parse(file), 0);
+  auto tag = parser.GetNextTag();
+  ASSERT_NE(tag, nullptr);
+  EXPECT_EQ(tag->GetValue(0).GetText().size(), text.size() - 6);
+}
+
+// A name or number that ends in a lead byte without its second byte is written without that byte, so
+// that every file the writer writes reads back as written.
+TEST(DataFileParser, LoneLeadByteAtTheEndRoundTrips) {
+  const std::string inputs[] = {"#a 1\n#\xF7", "#a 5\xF7", "#\x82", "#b\x82\xA0\x82", "#a \"x\",-\x81"};
+  for (const std::string& input : inputs) {
+    SCOPED_TRACE(input);
+    CDataFileParser first;
+    ASSERT_EQ(first.Parse(Bytes(input)), 0);
+    std::vector<unsigned char> written;
+    ASSERT_EQ(first.WriteToBuffer(written, false), 0);
+    CDataFileParser second;
+    ASSERT_EQ(second.Parse(written), 0);
+    std::vector<unsigned char> again;
+    ASSERT_EQ(second.WriteToBuffer(again, false), 0);
+    EXPECT_EQ(AsString(again), AsString(written));
+    CDataFileParser third;
+    ASSERT_EQ(third.Parse(again), 0);
+    EXPECT_EQ(Describe(second), Describe(third));
+  }
+  CDataFileParser parser;
+  ASSERT_EQ(parser.Parse(Bytes("#a 1\n#\xF7")), 0);
+  std::vector<unsigned char> written;
+  parser.WriteToBuffer(written, false);
+  EXPECT_EQ(AsString(written), "#a 1\n# \n");
+}

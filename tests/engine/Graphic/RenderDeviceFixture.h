@@ -70,6 +70,11 @@ class RecordingDriver : public CVideoCardDriverD3D9 {
     return CVideoCardDriverD3D9::DrawPrimitiveUP(vertices, type, count, vertexSize);
   }
 
+  std::shared_ptr<IVertexBuffer> CreateVertexBuffer() override {
+    if (failVertexBuffers) return nullptr;
+    return CVideoCardDriverD3D9::CreateVertexBuffer();
+  }
+
   struct ModeCall {
     int width, height, mode;
   };
@@ -79,6 +84,7 @@ class RecordingDriver : public CVideoCardDriverD3D9 {
   std::vector<DisplayMode> fakeModes;
   int endScenes = 0;
   bool failScreenMode = false;
+  bool failVertexBuffers = false;
 };
 
 // A texture of the driver held as the drawing calls take textures.

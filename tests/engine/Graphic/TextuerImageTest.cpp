@@ -246,3 +246,36 @@ TEST_F(TextuerImageTest, TwoThreadsLoadingAndReleasingTheSameNamesAtOnceKeepTheC
 }
 
 }  // namespace
+
+TEST_F(TextuerImageTest, ReloadReadsTheFileAgainAndUnloadLetsGoOfEverything) {
+  CTextuerImage image;
+  EXPECT_EQ(image.Reload(), 0);  // no name: nothing to do
+  EXPECT_FALSE(image.IsLoaded());
+
+  dir_.Write("r.png", Str(Png(4, 4).bytes));
+  ASSERT_EQ(image.Load("r.png"), 0);
+  const imgtest::Picture changed = Png(6, 2, PNG_COLOR_TYPE_RGBA);
+  dir_.Write("r.png", Str(changed.bytes));
+  EXPECT_EQ(image.Reload(), 0);  // the only image of the name: the file is decoded again
+  EXPECT_EQ(image.GetName(), "r.png");
+  EXPECT_EQ(image.GetWidth(), 6);
+  EXPECT_EQ(PictureOf(image), changed.expect);
+  EXPECT_EQ(CTextuerImage::GetCacheCount(), 1u);
+
+  std::filesystem::remove(dir_.path() / "r.png");
+  EXPECT_EQ(image.Reload(), 1);  // the load's own failure, logged
+  EXPECT_FALSE(image.IsLoaded());
+  EXPECT_EQ(CTextuerImage::GetCacheCount(), 0u);
+
+  dir_.Write("r.png", Str(changed.bytes));
+  ASSERT_EQ(image.Load("r.png"), 0);
+  std::weak_ptr<ITextuerBuffer> texture = image.GetTextuerBuffer();
+  image.Unload();
+  EXPECT_FALSE(image.IsLoaded());
+  EXPECT_EQ(image.GetName(), "");
+  EXPECT_EQ(image.GetTextuerBuffer(), nullptr);
+  EXPECT_TRUE(texture.expired());
+  EXPECT_EQ(CTextuerImage::GetCacheCount(), 0u);
+  EXPECT_EQ(image.Reload(), 0);  // the name went with it
+  EXPECT_FALSE(image.IsLoaded());
+}

@@ -137,6 +137,7 @@ TEST(SoundDecoderWave, CraftedHeaders) {
       {"four bits", Riff(Chunk("fmt ", Fmt(1, 1, 22050, 4)) + data8), 2, 0, 0},
       {"24 bits", Riff(Chunk("fmt ", Fmt(1, 1, 22050, 24)) + data8), 2, 0, 0},
       {"zero rate", Riff(Chunk("fmt ", Fmt(1, 1, 0, 16)) + data8), 2, 0, 0},
+      {"65535 channels of 65535 bits", Riff(Chunk("fmt ", Fmt(1, 0xFFFF, 22050, 0xFFFF)) + data8), 2, 0, 0},
       {"short fmt chunk", Riff(Chunk("fmt ", "\x01\x00\x01\x00") + data8), 2, 0, 0},
       {"fmt cut off by the end of the file", Riff(cutFmt), 2, 0, 0},
       {"no data chunk", Riff(fmt16), 2, 0, 0},
@@ -203,6 +204,21 @@ TEST(SoundDecoderOggVorbis, FixturesDecodeToTheirExactLength) {
     int16_t s[4];
     EXPECT_EQ(d.Read(s, 1), 0);
     EXPECT_NE(d.Seek(c.length + 10, 0), 0);  // past the end is refused
+  }
+}
+
+// A stream whose pages carry no granule position: vorbisfile knows no length, so the frames are counted
+// by decoding, and the decoder still reads all of them from the start.
+TEST(SoundDecoderOggVorbis, StreamWithoutAKnownLengthCountsItsFrames) {
+  zeltest::TempDir dir;
+  for (const char* file : {"m_22k_075.ogg", "st_44k_05.ogg"}) {
+    SCOPED_TRACE(file);
+    dir.Write("nogranule.ogg", WithoutGranules(ReadFixture(file)));
+    CSoundDecoderOggVorbis d;
+    ASSERT_EQ(d.Open("nogranule.ogg"), 0);
+    EXPECT_GT(d.Length(), 16000);
+    EXPECT_EQ(d.Tell(), 0);
+    EXPECT_EQ(static_cast<int>(DecodeAll(d, 777).size()), d.Length() * d.Channels());
   }
 }
 

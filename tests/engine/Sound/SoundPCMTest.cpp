@@ -77,6 +77,17 @@ TEST_F(PcmSound, StaticPlaysTheWholeFileFromMemory) {
   EXPECT_EQ(level, -1);
 }
 
+// A static sound of an Ogg stream whose length vorbisfile cannot give still holds and plays its frames.
+TEST_F(PcmSound, StaticOggWithoutAKnownLengthPlays) {
+  dir.Write("nogranule.ogg", WithoutGranules(ReadFixture("st_44k_05.ogg")));
+  CSoundPCMStatic s;
+  ASSERT_EQ(s.Load("nogranule.ogg"), 0);
+  s.Play();
+  const auto out = sound.Render(4410);
+  EXPECT_TRUE(s.IsPlaying());
+  EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](int16_t v) { return v != 0; }));
+}
+
 TEST_F(PcmSound, StaticLoopAndVolume) {
   dir.Write("ramp.wav", RampWave(100, 44100, 1));
   CSoundPCMStatic s;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <ogg/ogg.h>
+
 #include "Auxiliary/ZelWarningLog.h"
 #include "support/TempDir.h"
 
@@ -68,8 +70,8 @@ inline std::string Fmt(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t 
   Put16(b, tag);
   Put16(b, channels);
   Put32(b, rate);
-  Put32(b, rate * channels * bits / 8);
-  Put16(b, static_cast<uint16_t>(channels * bits / 8));
+  Put32(b, static_cast<uint32_t>(uint64_t{rate} * channels * bits / 8));
+  Put16(b, static_cast<uint16_t>(uint32_t{channels} * bits / 8));
   Put16(b, bits);
   return b;
 }
@@ -93,6 +95,31 @@ inline std::string RampWave(int frames, int rate, int channels) {
   }
   return Riff(Chunk("fmt ", Fmt(1, static_cast<uint16_t>(channels), static_cast<uint32_t>(rate), 16)) +
               Chunk("data", Pcm16(v)));
+}
+
+// An Ogg stream whose pages carry no granule position (-1, as a writer that never fills them in leaves
+// them): vorbisfile then cannot give the stream's length. Each page keeps a valid checksum.
+inline std::string WithoutGranules(const std::string& ogg) {
+  std::string out = ogg;
+  size_t at = 0;
+  while (at + 27 <= out.size() && out.compare(at, 4, "OggS") == 0) {
+    const size_t segments = static_cast<unsigned char>(out[at + 26]);
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += static_cast<unsigned char>(out[at + 27 + i]);
+    const size_t header = 27 + segments;
+    if (at + header + body > out.size()) break;
+    int64_t granule = 0;
+    std::memcpy(&granule, &out[at + 6], 8);
+    if (granule > 0) std::memset(&out[at + 6], 0xFF, 8);
+    ogg_page page;
+    page.header = reinterpret_cast<unsigned char*>(&out[at]);
+    page.header_len = static_cast<long>(header);
+    page.body = reinterpret_cast<unsigned char*>(&out[at + header]);
+    page.body_len = static_cast<long>(body);
+    ogg_page_checksum_set(&page);
+    at += header + body;
+  }
+  return out;
 }
 
 }  // namespace soundtest

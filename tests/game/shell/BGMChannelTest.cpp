@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Auxiliary/ZelEdition.h"
 #include "engine/Sound/SoundDeviceSupport.h"
 #include "engine/Sound/SoundTestSupport.h"
 #include "shell/ZelBGMChannel.h"
@@ -214,3 +215,40 @@ TEST_F(MusicChannel, MuteSilencesEveryPieceAndNewOnes) {
 }
 
 }  // namespace
+
+TEST_F(MusicChannel, FirstEditionReplaysTheSameFileAndKeepsNoRow) {
+  ZelSDK::ScopedEdition edition(ZelSDK::EditionId::First);
+  EXPECT_EQ(bgm.GetPosition(), 0);  // nothing plays
+  bgm.Play(0, 0, true);
+  bgm.Tick();
+  sound.Render(4410);
+  EXPECT_GE(bgm.GetPosition(), 100);
+  EXPECT_EQ(bgm.GetName(), "");  // the player remembers no name
+  EXPECT_EQ(bgm.GetCurrentIndex(), -1);
+  bgm.Play(0, 0, true);  // the same file starts again
+  EXPECT_FALSE(bgm.IsQueueEmpty());
+  bgm.Tick();
+  ASSERT_EQ(Channels(), V{At("a.wav", 10000)});
+  EXPECT_EQ(bgm.GetPosition(), 0);
+
+  // The position is the first piece's that is not fading out.
+  bgm.PlayTrack(4, 5, 0, true);
+  bgm.Tick();
+  ASSERT_EQ(bgm.GetChannels().size(), 2u);
+  EXPECT_TRUE(bgm.GetChannels()[0].fadingOut);
+  EXPECT_EQ(bgm.GetPosition(), 250);
+  EXPECT_EQ(bgm.GetCurrentIndex(), -1);
+  bgm.PlayTrack(4, 6, 0, true);  // beyond the table: nothing
+  EXPECT_TRUE(bgm.IsQueueEmpty());
+
+  bgm.Stop();
+  EXPECT_EQ(bgm.GetCurrentIndex(), -1);
+  bgm.Tick();
+  EXPECT_FALSE(bgm.IsPlaying());
+  bgm.Resume();
+  bgm.Tick();
+  EXPECT_TRUE(bgm.IsPlaying());
+  bgm.PlayTrack(4, -1, 0, true);  // fades everything out
+  Ticks(6);
+  EXPECT_EQ(bgm.GetPosition(), 0);
+}

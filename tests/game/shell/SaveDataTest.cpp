@@ -139,16 +139,25 @@ TEST(SaveData, DamagedIndexIsKeptAsideAndTheIndexKeepsWhatItHeld) {
   bad[8] = 100;
   bad += "not a zlib stream";
   dir.Write("data/comm.dat", bad);
+  zeltest::CapturedLog log;
   CSaveDataIndex index;
   index.SetComment(3, "kept");
   EXPECT_EQ(index.Load(), 1);
   EXPECT_EQ(index.Get(3).comment, "kept");
   EXPECT_EQ(dir.Read("data/comm.dat.bad"), bad);
   EXPECT_FALSE(std::filesystem::exists("data/comm.dat"));
-  EXPECT_NE(dir.Read("warning_log.txt").find("comm.dat"), std::string::npos);
+  // The player is not told: the trace is a level-0 line, nothing reaches warning_log.txt.
+  EXPECT_TRUE(log.HasPrefix("セーブデータの一覧を読めません"));
+  EXPECT_FALSE(std::filesystem::exists("warning_log.txt"));
+  // A second damaged start keeps its own copy beside the first.
+  dir.Write("data/comm.dat", bad + "2");
+  EXPECT_EQ(index.Load(), 1);
+  EXPECT_EQ(dir.Read("data/comm.dat.bad"), bad);
+  EXPECT_EQ(dir.Read("data/comm.dat.bad2"), bad + "2");
+  EXPECT_FALSE(std::filesystem::exists("warning_log.txt"));
 }
 
-TEST(SaveData, HostileIndexRecordsAreSkippedOrDefaulted) {
+TEST(SaveData, HostileIndexRecordsAreKeptOrDefaulted) {
   zeltest::TempDir dir;
   std::filesystem::create_directory("data");
   dir.Write("data/comm.dat",
@@ -160,7 +169,10 @@ TEST(SaveData, HostileIndexRecordsAreSkippedOrDefaulted) {
   zeltest::CapturedLog log;  // the parser logs the mistyped values
   CSaveDataIndex index;
   EXPECT_EQ(index.Load(), 0);
-  ASSERT_EQ(index.Entries().size(), 2u);
+  // Every slot number is kept: it only names the slot's files.
+  ASSERT_EQ(index.Entries().size(), 4u);
+  EXPECT_EQ(index.Get(-5).comment, "b");
+  EXPECT_EQ(index.Get(100000).resume, -1);
   EXPECT_EQ(index.Get(8).chapter, 0);
   EXPECT_EQ(index.Get(8).date, "");
   EXPECT_EQ(index.Get(8).comment, "c");
@@ -222,21 +234,25 @@ TEST(SaveData, SaveToSlotWritesEveryFile) {
   EXPECT_TRUE(data.IsCGUnlocked(77));
 }
 
-TEST(SaveData, OnlySlotsTheIndexCanReadBackAreSaved) {
+// Slots outside 0..9999 stay in the index, and a file that holds them is written back as the writer
+// writes it.
+TEST(SaveData, AnySlotNumberIsSavedAndKept) {
   Game g;
   g.story.SetPosition(41);
-  zeltest::CapturedLog log;
-  EXPECT_EQ(g.saves.SaveToSlot(CSaveDataIndex::kMaxSlot + 1, "lost", -1), 1);
-  EXPECT_EQ(g.saves.SaveToSlot(-1, "lost", -1), 1);
-  EXPECT_TRUE(g.host.calls.empty());
-  EXPECT_TRUE(g.index.Entries().empty());
-  EXPECT_FALSE(std::filesystem::exists("data/comm.dat"));
-  EXPECT_FALSE(std::filesystem::exists("data/SaveData10000.dat"));
-  EXPECT_EQ(g.saves.SaveToSlot(CSaveDataIndex::kMaxSlot, "kept", 0), 0);
+  EXPECT_EQ(g.saves.SaveToSlot(-5, "minus", -1), 0);
+  EXPECT_EQ(g.saves.SaveToSlot(12, "twelve", 0), 0);
+  EXPECT_EQ(g.saves.SaveToSlot(10000, "big", 0), 0);
+  EXPECT_TRUE(std::filesystem::exists("data/SaveData-05.dat"));
+  EXPECT_TRUE(std::filesystem::exists("data/SaveData10000.dat"));
+  const std::string written = g.dir.Read("data/comm.dat");
   CSaveDataIndex loaded;
   ASSERT_EQ(loaded.Load(), 0);
-  EXPECT_EQ(loaded.Get(CSaveDataIndex::kMaxSlot).comment, "kept");
-  EXPECT_TRUE(std::filesystem::exists("data/SaveData9999.dat"));
+  ASSERT_EQ(loaded.Entries().size(), 3u);
+  EXPECT_EQ(loaded.Get(-5).comment, "minus");
+  EXPECT_EQ(loaded.Get(-5).resume, -1);
+  EXPECT_EQ(loaded.Get(10000).comment, "big");
+  ASSERT_EQ(loaded.Save(), 0);
+  EXPECT_EQ(g.dir.Read("data/comm.dat"), written);
 }
 
 TEST(SaveData, LoadGameRestoresTheStoryAndStartsTheAdventure) {

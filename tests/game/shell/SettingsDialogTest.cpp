@@ -242,12 +242,16 @@ TEST(SettingsDialog, FirstEditionHasNoSnapshotFix) {
   m.OnOk();
   EXPECT_EQ(s.snapshotFix, 1);  // untouched
 
+  // Its record has no byte for the fix either.
   CSystemData data;
   data.SetDefaults();
   data.SetSnapShotOption(true);
-  s.snapshotFix = 0;
+  EXPECT_FALSE(data.GetSnapShotOption());
+  EXPECT_EQ(data.Data()[19], 0);
+  s.snapshotFix = 1;
   StoreStartupSettings(s, data);
-  EXPECT_TRUE(data.GetSnapShotOption());
+  EXPECT_FALSE(data.GetSnapShotOption());
+  EXPECT_EQ(data.Data()[19], 0);
 }
 
 TEST(SettingsDialog, SystemDataRoundTripAndTheHook) {

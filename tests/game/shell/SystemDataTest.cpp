@@ -9,6 +9,7 @@
 
 #include "Auxiliary/ZelEdition.h"
 #include "shell/ZelSystemData.h"
+#include "support/CapturedLog.h"
 #include "support/TempDir.h"
 
 using namespace ZelGame;
@@ -202,21 +203,47 @@ TEST(SystemData, MissingOrWrongSizedFileGivesDefaultsAndKeepsTheFileAside) {
     EXPECT_EQ(d.Load(), 0);  // no file at all
     EXPECT_EQ(RecordBytes(d), RecordBytes(defaults));
   }
+  // Each damaged start keeps its own copy: .bad, .bad2, .bad3, ...; none replaces an older one. The
+  // player is not told: nothing reaches warning_log.txt, the trace is a level-0 line.
+  zeltest::CapturedLog log;
+  const std::string kept[] = {"data/system.dat.bad", "data/system.dat.bad2", "data/system.dat.bad3",
+                              "data/system.dat.bad4"};
+  int n = 0;
   for (size_t size : {259615u, 259617u, 0u, 206560u}) {
-    const std::string content(size, '\x05');
+    const std::string content(size, static_cast<char>('\x05' + n));
     dir.Write("data/system.dat", content);
-    std::filesystem::remove("warning_log.txt");
     CSystemData d;
     EXPECT_EQ(d.Load(), 0);
     EXPECT_EQ(RecordBytes(d), RecordBytes(defaults)) << size;
     // The damaged file is kept, not overwritten by the defaults the game writes later.
     EXPECT_FALSE(std::filesystem::exists("data/system.dat"));
-    EXPECT_EQ(dir.Read("data/system.dat.bad"), content);
-    // Logged at a level without a handler: it ends in warning_log.txt.
-    EXPECT_NE(dir.Read("warning_log.txt").find("system.dat"), std::string::npos) << size;
+    EXPECT_EQ(dir.Read(kept[n]), content) << size;
     ASSERT_EQ(d.Save(), 0);
-    EXPECT_EQ(dir.Read("data/system.dat.bad"), content);
+    EXPECT_EQ(dir.Read(kept[n]), content);
+    ++n;
   }
+  EXPECT_EQ(dir.Read(kept[0]), std::string(259615u, '\x05'));
+  EXPECT_EQ(log.lines.size(), 4u);
+  EXPECT_FALSE(std::filesystem::exists("warning_log.txt"));
+}
+
+// A file too large to read (sparse, with a good record at its start) is set aside too, and the defaults
+// are used: otherwise the defaults written at exit would replace it.
+TEST(SystemData, FileTooLargeToReadIsKeptAside) {
+  zeltest::TempDir dir;
+  std::filesystem::create_directory("data");
+  CSystemData good;
+  good.SetDefaults();
+  good.SetScreenMode(0);
+  ASSERT_EQ(good.Save(), 0);
+  std::filesystem::resize_file("data/system.dat", 3ull << 30);
+  zeltest::CapturedLog log;
+  CSystemData d;
+  EXPECT_EQ(d.Load(), 0);
+  EXPECT_EQ(d.GetScreenMode(), 1);
+  EXPECT_FALSE(std::filesystem::exists("data/system.dat"));
+  EXPECT_EQ(std::filesystem::file_size("data/system.dat.bad"), 3ull << 30);
+  EXPECT_FALSE(std::filesystem::exists("warning_log.txt"));
 }
 
 TEST(SystemData, FirstEditionFileSizeComesFromTheProfile) {
@@ -265,7 +292,7 @@ TEST(CGUnlockMap, ShownPicturesUnlockTheirBitsAndTheirImplications) {
   map.Fill();
   auto unlocked = [&](const CSystemData& d) {
     std::vector<int> bits;
-    for (int b = 0; b < CSystemData::kCGBitCount; ++b)
+    for (int b = 0; b < 15360; ++b)
       if (d.IsCGUnlocked(b)) bits.push_back(b);
     return bits;
   };

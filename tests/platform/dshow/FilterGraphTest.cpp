@@ -8,6 +8,7 @@
 #include "platform/dsound/AudioOutput.h"
 #include "support/TempDir.h"
 #include "tests/platform/dshow/MovieTestSupport.h"
+#include "tests/platform/dshow/MovieWriter.h"
 
 using namespace movietest;
 using plat::HWND;
@@ -410,6 +411,29 @@ TEST(FilterGraph, DamagedMoviesPlayToTheEnd) {
       EXPECT_TRUE(g.WaitEvent(EC_COMPLETE));
       for (const SeenFrame& f : g.renderer->Frames()) EXPECT_EQ(f.length, g.renderer->width * 3 * g.renderer->height);
     }
+  }
+}
+
+// An ASF movie of WMV2 pictures and WMA sound, as common encoders write it: its first sound comes after
+// its first picture. Every picture reaches the renderer, frame 0 first and in order, with sound and
+// without; the clock runs only while the graph waits, so no picture is ever late against it.
+TEST(FilterGraph, AsfWithSoundShowsEveryPictureFromTheFirst) {
+  zeltest::TempDir dir;
+  for (bool sound : {true, false}) {
+    SCOPED_TRACE(sound);
+    CountingMovie movie;
+    movie.sound = sound;
+    ASSERT_EQ(WriteCountingAsf("wmv.wmv", movie), "");
+    RunningClock clock;
+    ScopedNullSound quiet;  // the sound plays on the test clock
+    ScopedClock useClock(&clock);
+    Graph g;
+    ASSERT_EQ(g.Render("wmv.wmv"), S_OK);
+    ASSERT_EQ(g.control->Run(), S_OK);
+    ASSERT_TRUE(g.WaitEvent(EC_COMPLETE, std::chrono::milliseconds(120000)));
+    const std::vector<SeenFrame> frames = g.renderer->Frames();
+    ASSERT_EQ(frames.size(), 300u);
+    for (size_t i = 0; i < frames.size(); ++i) ASSERT_EQ(frames[i].number, static_cast<int>(i % 25)) << i;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -120,3 +121,25 @@ TEST(FileWrite, FailedWriteKeepsTheOldFile) {
 }
 
 }  // namespace
+
+// Temporaries of writes a kill interrupted are removed; those of a running process, and every other
+// file, stay.
+TEST(FileWrite, StaleTemporariesAreRemoved) {
+  zeltest::TempDir dir;
+  std::filesystem::create_directory("data");
+  // A pid no process has: beyond the kernel's largest.
+  const std::string dead = ".system.dat.tmp2147483646-0";
+  const std::string own = ".comm.dat.tmp" + std::to_string(getpid()) + "-3";
+  const std::string parent = ".comm.dat.tmp" + std::to_string(getppid()) + "-1";  // still runs
+  const std::string keep[] = {"system.dat", ".hidden", ".x.tmp12-", ".x.tmp-1", "a.tmp5-1x", ".tmp5-1", parent};
+  for (const std::string& name : keep) dir.Write("data/" + name, "k");
+  dir.Write("data/" + dead, "partial");
+  dir.Write("data/" + own, "partial");
+  zeltest::CapturedLog log;
+  EXPECT_EQ(RemoveStaleTemporaries("data"), 2);
+  EXPECT_FALSE(std::filesystem::exists("data/" + dead));
+  EXPECT_FALSE(std::filesystem::exists("data/" + own));
+  for (const std::string& name : keep) EXPECT_TRUE(std::filesystem::exists("data/" + name)) << name;
+  EXPECT_EQ(RemoveStaleTemporaries("data"), 0);
+  EXPECT_EQ(RemoveStaleTemporaries("missing"), 0);
+}

@@ -200,6 +200,12 @@ TEST_F(PackFileTest, DamagedPacksAreRefusedOrTheirMembersNotFound) {
   dir_.Write("adv.dat", AsString(bad));
   EXPECT_EQ(Mount("adv.dat"), kPackLoaded);
   EXPECT_EQ(ReadMember("adv\\bb"), "<missing>");
+  // A header that announces entries over an empty directory (directory size = header size).
+  bad = good;
+  bad.resize(CPackFile::kHeaderSize);
+  zeltools::PutInt32(bad, 16, CPackFile::kHeaderSize);
+  dir_.Write("adv.dat", AsString(bad));
+  EXPECT_EQ(Mount("adv.dat"), kPackBadDirectory);
   // Shorter than a header, with the magic.
   dir_.Write("adv.dat", "ZAF1" + std::string(100, '\0'));
   EXPECT_EQ(Mount("adv.dat"), kPackBadHeader);

@@ -113,17 +113,16 @@ TEST(ImageFileDDS, Dxt1BlockDecodesThroughTheBlitter) {
   for (int i = 0; i < 16; ++i) EXPECT_EQ(got[i], row[i % 4]) << i;
 }
 
-TEST(ImageFileDDS, ShortDataIsZeroFilledAndBadHeadersRefused) {
+TEST(ImageFileDDS, ShortDataAndBadHeadersAreRefused) {
   Picture p = MakeDdsUncompressed({}, false);
-  Bytes cut(p.bytes.begin(), p.bytes.end() - 20);
   CImageFileDDS dds;
-  ASSERT_EQ(dds.Load(cut), 0);
-  std::shared_ptr<ISurfaceBufferInfo> info;
-  dds.Lock(info);
-  EXPECT_EQ(std::memcmp(info->GetBits(), p.bytes.data() + 128, 64 - 20), 0);
-  for (int i = 64 - 20; i < 64; ++i) EXPECT_EQ(info->GetBits()[i], 0);
-
   zeltest::CapturedLog log;
+  for (size_t cut : {size_t{1}, size_t{20}, size_t{64}}) {
+    EXPECT_EQ(dds.Load(Bytes(p.bytes.begin(), p.bytes.end() - static_cast<std::ptrdiff_t>(cut))), 4) << cut;
+  }
+  EXPECT_TRUE(log.HasPrefix("DDSの画素データが足りません"));
+  ASSERT_EQ(dds.Load(p.bytes), 0);
+
   Bytes huge = MakeDdsHeader({});
   Set32LE(huge, 12, 65536), Set32LE(huge, 16, 65536);
   EXPECT_EQ(dds.Load(huge), 3);

@@ -1,4 +1,4 @@
-// TGA reading: the three depths, both row orders, skipped fields, short data, refusals.
+// TGA reading: the three depths, both row orders, skipped fields, refusals.
 #include <gtest/gtest.h>
 
 #include "Graphic/ImageFile/ZelImageFileTarga.h"
@@ -49,21 +49,22 @@ TEST(ImageFileTarga, ReadsEachVariantPixelForPixel) {
   }
 }
 
-TEST(ImageFileTarga, ShortPixelDataLeavesZeroRows) {
+// Pixel data shorter than the header says is refused (nothing is allocated for it); one byte short is
+// enough.
+TEST(ImageFileTarga, ShortPixelDataIsRefused) {
+  zeltest::CapturedLog log;
   for (bool topLeft : {false, true}) {
     TgaSpec s;
     s.width = 6, s.height = 20, s.bits = 24, s.rowsPresent = 10, s.topLeft = topLeft;
-    Picture p = MakeTga(s);
     CImageFileTarga tga;
-    ASSERT_EQ(tga.Load(p.bytes), 0) << topLeft;
-    const std::vector<uint32_t> got = ToArgb(tga);
-    // The rows the file gives are there; the missing ones read as zero pixels (opaque black through
-    // the 24-bit format), not as the footer's bytes.
-    for (size_t i = 0; i < got.size(); ++i) {
-      const uint32_t want = p.expect[i] ? p.expect[i] : 0xFF000000u;
-      ASSERT_EQ(got[i], want) << topLeft << " " << i;
-    }
+    EXPECT_EQ(tga.Load(MakeTga(s).bytes), 6) << topLeft;
+    s.rowsPresent = -1;
+    Picture whole = MakeTga(s);
+    ASSERT_EQ(tga.Load(whole.bytes), 0) << topLeft;
+    whole.bytes.erase(whole.bytes.begin() + 18);  // one pixel byte fewer
+    EXPECT_EQ(tga.Load(whole.bytes), 6) << topLeft;
   }
+  EXPECT_TRUE(log.HasPrefix("TGAの画素データが足りません"));
 }
 
 TEST(ImageFileTarga, RefusesWhatItDoesNotRead) {
