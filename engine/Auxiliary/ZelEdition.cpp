@@ -75,6 +75,15 @@ const EditionProfile kSecond = {
     .titlePushesCursor = false,
     .logoHasSecondWarning = true,
     .gotoTitleHasCaptionVariant = true,
+    .savePlaysSaveSound = true,
+    .saveEmptySlotClickSaves = true,
+    .slotDeleteSelectsAgain = true,
+    .commentAreaNeedsSlot = true,
+    .slotDateX = 346,
+    .saveDialogDisablesTextBox = true,
+    .loadStoresQuickSaveSlot = false,
+    .saveCheckPushesCursor = true,
+    .saveCheckCaptionX = 255,
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = true,
@@ -142,6 +151,15 @@ const EditionProfile kFirst = {
     .titlePushesCursor = true,
     .logoHasSecondWarning = false,
     .gotoTitleHasCaptionVariant = false,
+    .savePlaysSaveSound = false,
+    .saveEmptySlotClickSaves = false,
+    .slotDeleteSelectsAgain = false,
+    .commentAreaNeedsSlot = false,
+    .slotDateX = 333,
+    .saveDialogDisablesTextBox = false,
+    .loadStoresQuickSaveSlot = true,
+    .saveCheckPushesCursor = false,
+    .saveCheckCaptionX = 260,
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = false,

@@ -10,8 +10,11 @@
 #include "scene/menu/ZelSceneExtra.h"
 #include "scene/menu/ZelSceneGameEnd.h"
 #include "scene/menu/ZelSceneGotoTittle.h"
+#include "scene/menu/ZelSceneLoad.h"
 #include "scene/menu/ZelSceneLogo.h"
 #include "scene/menu/ZelSceneMenuRecords.h"
+#include "scene/menu/ZelSceneSave.h"
+#include "scene/menu/ZelSceneSaveCheck.h"
 #include "scene/menu/ZelSceneTittle.h"
 #include "shell/ZelGameApplication.h"
 #include "shell/ZelSaveData.h"
@@ -30,8 +33,8 @@ const SceneClassEntry kSecondEditionClasses[] = {
     {"CSceneAdv", &MakeSceneOf<CSceneAdv>},  // 1
     {"CSceneConfig", nullptr},  // 2
     {"CSceneTittle", &MakeSceneOf<CSceneTittle>},  // 3
-    {"CSceneSave", nullptr},  // 4
-    {"CSceneLoad", nullptr},  // 5
+    {"CSceneSave", &MakeSceneOf<CSceneSave>},  // 4
+    {"CSceneLoad", &MakeSceneOf<CSceneLoad>},  // 5
     {"CSceneCGMode", nullptr},  // 6
     {"CSceneBGM", nullptr},  // 7
     {"CSceneMemory", nullptr},  // 8
@@ -43,7 +46,7 @@ const SceneClassEntry kSecondEditionClasses[] = {
     {"CSceneCharaData2", nullptr},  // 14
     {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},  // 15
     {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>},  // 16
-    {"CSceneSaveCheck", nullptr},  // 17
+    {"CSceneSaveCheck", &MakeSceneOf<CSceneSaveCheck>},  // 17
 };
 
 // First edition: its own list of 20 (its scene replay and CG gallery have pages of their own).
@@ -51,8 +54,8 @@ const SceneClassEntry kFirstEditionClasses[] = {
     {"CSceneAdv", &MakeSceneOf<CSceneAdv>},  // 1
     {"CSceneConfig", nullptr},  // 2
     {"CSceneTittle", &MakeSceneOf<CSceneTittle>},  // 3
-    {"CSceneSave", nullptr},  // 4
-    {"CSceneLoad", nullptr},  // 5
+    {"CSceneSave", &MakeSceneOf<CSceneSave>},  // 4
+    {"CSceneLoad", &MakeSceneOf<CSceneLoad>},  // 5
     {"CSceneGraphics1", nullptr},  // 6
     {"CSceneGraphics2", nullptr},  // 7
     {"CSceneGraphics3", nullptr},  // 8
@@ -67,7 +70,7 @@ const SceneClassEntry kFirstEditionClasses[] = {
     {"CSceneCharaData2", nullptr},  // 17
     {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},  // 18
     {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>},  // 19
-    {"CSceneSaveCheck", nullptr},  // 20
+    {"CSceneSaveCheck", &MakeSceneOf<CSceneSaveCheck>},  // 20
 };
 
 const SceneTable kSecondEditionTable = {
