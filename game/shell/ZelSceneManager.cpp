@@ -7,6 +7,7 @@
 #include "Auxiliary/ZelWarningLog.h"
 #include "Graphic/ImageFile/ZelImageFileBMP.h"
 #include "scene/adv/ZelSceneAdv.h"
+#include "scene/menu/ZelSceneConfig.h"
 #include "scene/menu/ZelSceneExtra.h"
 #include "scene/menu/ZelSceneGameEnd.h"
 #include "scene/menu/ZelSceneGotoTittle.h"
@@ -31,7 +32,7 @@ constexpr int kScreenHeight = 480;
 // One entry per line: {"CSceneTittle", &MakeSceneOf<CSceneTittle>}.
 const SceneClassEntry kSecondEditionClasses[] = {
     {"CSceneAdv", &MakeSceneOf<CSceneAdv>},  // 1
-    {"CSceneConfig", nullptr},  // 2
+    {"CSceneConfig", &MakeSceneOf<CSceneConfig>},  // 2
     {"CSceneTittle", &MakeSceneOf<CSceneTittle>},  // 3
     {"CSceneSave", &MakeSceneOf<CSceneSave>},  // 4
     {"CSceneLoad", &MakeSceneOf<CSceneLoad>},  // 5
@@ -52,7 +53,7 @@ const SceneClassEntry kSecondEditionClasses[] = {
 // First edition: its own list of 20 (its scene replay and CG gallery have pages of their own).
 const SceneClassEntry kFirstEditionClasses[] = {
     {"CSceneAdv", &MakeSceneOf<CSceneAdv>},  // 1
-    {"CSceneConfig", nullptr},  // 2
+    {"CSceneConfig", &MakeSceneOf<CSceneConfig>},  // 2
     {"CSceneTittle", &MakeSceneOf<CSceneTittle>},  // 3
     {"CSceneSave", &MakeSceneOf<CSceneSave>},  // 4
     {"CSceneLoad", &MakeSceneOf<CSceneLoad>},  // 5
