@@ -203,13 +203,7 @@ TEST_F(SaveScene, CommentEntryTakesTypedBytesAndEndsByEnterEscapeOrAnyClick) {
     EXPECT_TRUE(app.GetImeDriver().IsOpen());
     EXPECT_FALSE(Enabled(CSlotListScene::kGroupSlots));
     EXPECT_TRUE(Enabled(CSlotListScene::kTextComment));
-    // Clear what the box holds, then type.
-    for (int i = 0; i < 60; ++i) {
-      Hold(0x2E, true);  // Delete at the start removes everything
-      Frame(-100, -100);
-      Hold(0x2E, false);
-      Frame(-100, -100);
-    }
+    ClearComment();
     for (unsigned char b : c.typed) input->chars->callback(b);
     Frame(-100, -100);
     StopSounds();

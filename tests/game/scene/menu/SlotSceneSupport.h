@@ -71,6 +71,16 @@ class SlotSceneTest : public MenuSceneTest {
     }
     return n;
   }
+  // Empties the comment box while it is typed into: Delete at the caret, which a set text leaves at its
+  // start.
+  void ClearComment() {
+    for (int i = 0; i < 60; ++i) {
+      Hold(0x2E, true);
+      Frame(-100, -100);
+      Hold(0x2E, false);
+      Frame(-100, -100);
+    }
+  }
   void Key(int key) {
     Hold(key, true);
     Frame(-100, -100);
