@@ -23,6 +23,16 @@ void Pieces(Canvas& c, const std::vector<Piece>& pieces) {
   for (const Piece& p : pieces) c.Cell(p.left, p.top, p.right - p.left, p.bottom - p.top, p.fill, p.label);
 }
 
+// A label: light text on nothing, as large as the rectangle allows, at its left edge.
+void Labels(Canvas& c, const std::vector<Piece>& pieces) {
+  for (const Piece& p : pieces) {
+    const int w = p.right - p.left, h = p.bottom - p.top;
+    int scale = 2;
+    if (Canvas::LabelWidth(p.label, scale) > w - 2 || 7 * scale > h) scale = 1;
+    c.DrawLabel(p.left + 2, p.top + (h - 7 * scale) / 2, p.label, Rgb(230, 235, 255), scale);
+  }
+}
+
 // Dark for the normal look, light for hover, warm for selected.
 uint32_t Plain(int n) { return CellHue(n, 255) & 0xFF7F7F7Fu; }
 uint32_t Hover(int n) { return CellHue(n + 5, 255) | 0xFF404040u; }
@@ -89,9 +99,9 @@ void SlotParts(Output& out, const std::string& path, const std::string& action, 
 
 void ConfigParts(Output& out) {
   Canvas c(512, 512, kClear);
-  const uint32_t label = Rgb(40, 60, 110, 230);
+  const uint32_t label = 0;  // labels are text only
   // Labels of the sound and system page.
-  Pieces(c, {{0, 100, 100, 125, label, "SOUND"},       {0, 125, 100, 150, label, "VOICE"},
+  Labels(c, {{0, 100, 100, 125, label, "SOUND"},       {0, 125, 100, 150, label, "VOICE"},
              {0, 150, 100, 175, label, "SKIP"},        {0, 175, 100, 200, label, "EFFECTS"},
              {0, 200, 120, 225, label, "SCREEN"},      {0, 225, 115, 250, label, "SCREEN FX"},
              {0, 250, 150, 275, label, "SKIP UNREAD"}, {0, 275, 175, 300, label, "AUTO SKIP READ"},
@@ -116,7 +126,7 @@ void ConfigParts(Output& out) {
   c.DrawLabel(277, 101, "=", Rgb(0, 0, 0), 1);
   c.Cell(300, 100, 8, 8, Rgb(255, 230, 60), "");
   // Labels of the text page.
-  Pieces(c, {{375, 0, 475, 25, label, "TEXT"},         {375, 25, 500, 50, label, "TEXT SPEED"},
+  Labels(c, {{375, 0, 475, 25, label, "TEXT"},         {375, 25, 500, 50, label, "TEXT SPEED"},
              {375, 50, 500, 75, label, "AUTO SPEED"},  {375, 75, 500, 100, label, "OPACITY"},
              {100, 75, 125, 90, label, "SLOW"},        {125, 75, 150, 90, label, "FAST"},
              {150, 75, 175, 90, label, "LOW"},         {175, 75, 200, 90, label, "HIGH"}});

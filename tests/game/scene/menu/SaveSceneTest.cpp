@@ -280,3 +280,47 @@ TEST_F(SaveScene, FirstEditionDifferences) {
   ClickSlot(5);
   EXPECT_GT(GlyphsIn(333, 383, 340, 390), 0);
 }
+
+TEST_F(SaveScene, TheCompositionIsDrawnOverTheCommentAtItsCaret) {
+  // An input method in the middle of a composition of four double-byte characters, its caret after three.
+  struct Composing : ZelSDK::IImeDriver {
+    void Open() override {}
+    void Close() override {}
+    bool IsOpen() override { return true; }
+    bool IsComposing() override { return true; }
+    int GetClauseEnd() override { return 0; }
+    int GetCursorPos() override { return 6; }
+    int GetCandidateCount() override { return 0; }
+    int GetCandidateSelection() override { return 0; }
+    std::string GetCandidate(int) override { return ""; }
+    std::string GetCompositionString() override { return "\x82\xc9\x82\xd9\x82\xf1\x82\xb2"; }
+  } ime;
+  std::shared_ptr<ZelSDK::IFont> font;
+  ASSERT_EQ(app.GetRenderDevice().CreateFont(font, "", 7, 14), 0);
+  Save_FepListener look(font);
+  driver->drawn.clear();
+  driver->draws.clear();
+  look.Draw({115, 402}, &ime, 2, &app.GetRenderDevice());  // the text box's caret after two bytes
+  ASSERT_FALSE(driver->drawn.empty());
+  const Drawn& box = driver->drawn[0];
+  EXPECT_EQ(box.texture, nullptr);
+  EXPECT_EQ(box.fill.left, 115.0f + 2 * 7);
+  EXPECT_EQ(box.fill.top, 402.0f);
+  EXPECT_EQ(box.fill.right - box.fill.left, 8 * 7 + 2.0f);
+  EXPECT_EQ(box.fill.bottom - box.fill.top, 14.0f);
+  EXPECT_EQ(box.colour.Word(), 0xFFFFFFFFu);
+  // Then the composition in black at the caret and the input method's own caret "|" at (6 + 2) * 7 - 3.
+  std::vector<int> xs;
+  for (const auto& d : driver->draws)
+    if (d.type == 4 && d.VertexCount() >= 4) xs.push_back(static_cast<int>(*reinterpret_cast<const float*>(d.bytes.data()) + 0.5f));
+  ASSERT_EQ(xs.size(), 5u);
+  EXPECT_NEAR(xs[0], 115 + 14, 1);
+  EXPECT_NEAR(xs[4], 115 + 8 * 7 - 3, 1);
+  // Without a composition nothing is drawn.
+  struct Idle : Composing {
+    bool IsComposing() override { return false; }
+  } idle;
+  driver->drawn.clear();
+  look.Draw({115, 402}, &idle, 2, &app.GetRenderDevice());
+  EXPECT_TRUE(driver->drawn.empty());
+}

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game/scene/menu/MenuSceneSupport.h"
+#include "platform/imm/Imm.h"
+#include "platform/win32/Messages.h"
 #include "shell/ZelSaveData.h"
 
 namespace menutest {
@@ -15,6 +17,9 @@ class SlotSceneTest : public MenuSceneTest {
  protected:
   void SetUp() override {
     MenuSceneTest::SetUp();
+    // The input method's state starts afresh, with a context for the test's window.
+    plat::ResetImeState();
+    plat::DiscardQueuedMessages();
     app.GetImeDriver().Attach(window);
     for (const char* pack : {"save", "load"}) {
       WritePicture(dir, std::string("system/") + pack + "/parts01.png", 512, 512, 0xFF306090u);
