@@ -150,9 +150,9 @@ int CSceneConfigImpl::Init(CGameApplication* application, CSceneBase* wrapper,
   for (int mode = 0; mode < 3; ++mode) m_screenModeOffered[mode] = driver && driver->GetDisplayFormatCode(mode) != 103;
   // 7. The first page, the first sample text, the back picture and the sample voice.
   m_firstFont = 0;
+  m_fontScroll.SetValue(0);
   m_sampleIndex = 0;
   ShowPage(0);
-  ScrollToFont(m_fonts.GetSelected());
   Restart();
   m_parts2.Load(kParts2);
   auto record = std::dynamic_pointer_cast<CSceneConfigInput>(input);

@@ -324,3 +324,18 @@ TEST_F(SaveScene, TheCompositionIsDrawnOverTheCommentAtItsCaret) {
   look.Draw({115, 402}, &idle, 2, &app.GetRenderDevice());
   EXPECT_TRUE(driver->drawn.empty());
 }
+
+TEST_F(SaveScene, TheQuickSaveIsShownOnlyWhenItExists) {
+  for (bool exists : {false, true}) {
+    SCOPED_TRACE(exists);
+    if (exists) Seed(kQuickSaveSlot, 1, -1, "quick");
+    StartSave();
+    const auto* quick = Texture(MakeThumbnailPath(kQuickSaveSlot));
+    int shown = 0;
+    for (const Drawn& d : Draw())
+      shown += d.texture && d.texture == quick && d.x == 497 && d.y == 325 && SameRect(d.src, {0, 0, 85, 63});
+    EXPECT_EQ(shown, exists ? 1 : 0);
+    // It is no slot of the save scene's pages.
+    EXPECT_EQ(Impl().GetItemLook(20), nullptr);
+  }
+}
