@@ -2,9 +2,11 @@
 //
 //   zelprobe pixel <bmp> <x> <y>                          prints the pixel as rrggbb
 //   zelprobe count <bmp> <x0> <y0> <x1> <y1> <level>      prints how many pixels of the rectangle
-//                                                         [x0, x1) x [y0, y1) have a channel >= level
+//                                                         [x0, x1) x [y0, y1) are white: every channel
+//                                                         >= level (glyphs, over any tint)
+//   zelprobe lit <bmp> <x0> <y0> <x1> <y1> <level>        the same for pixels with any channel >= level
 //   zelprobe columns <bmp> <y0> <y1> <level>              prints, for the rows [y0, y1), the first and
-//                                                         last column with a channel >= level ("- -" none)
+//                                                         last column of a white pixel ("- -" none)
 // Coordinates are from the top-left corner. Exit code 2 for bad arguments, 1 for an unreadable picture.
 #include <cstdint>
 #include <cstdio>
@@ -55,10 +57,12 @@ bool ReadBmp(const char* path, Picture& out) {
   return true;
 }
 
-bool Bright(const uint8_t* p, int level) { return p[0] >= level || p[1] >= level || p[2] >= level; }
+bool White(const uint8_t* p, int level) { return p[0] >= level && p[1] >= level && p[2] >= level; }
+bool Lit(const uint8_t* p, int level) { return p[0] >= level || p[1] >= level || p[2] >= level; }
 
 int Usage() {
-  std::fprintf(stderr, "usage: zelprobe pixel <bmp> x y | count <bmp> x0 y0 x1 y1 level | columns <bmp> y0 y1 level\n");
+  std::fprintf(stderr,
+               "usage: zelprobe pixel <bmp> x y | count|lit <bmp> x0 y0 x1 y1 level | columns <bmp> y0 y1 level\n");
   return 2;
 }
 
@@ -80,11 +84,12 @@ int main(int argc, char** argv) {
     std::printf("%02x%02x%02x\n", p[0], p[1], p[2]);
     return 0;
   }
-  if (command == "count" && argc == 8) {
+  if ((command == "count" || command == "lit") && argc == 8) {
+    const bool white = command == "count";
     long n = 0;
     for (int y = arg(4); y < arg(6); ++y)
       for (int x = arg(3); x < arg(5); ++x)
-        if (picture.Inside(x, y) && Bright(picture.At(x, y), arg(7))) ++n;
+        if (picture.Inside(x, y) && (white ? White(picture.At(x, y), arg(7)) : Lit(picture.At(x, y), arg(7)))) ++n;
     std::printf("%ld\n", n);
     return 0;
   }
@@ -92,7 +97,7 @@ int main(int argc, char** argv) {
     int first = -1, last = -1;
     for (int y = arg(3); y < arg(4); ++y)
       for (int x = 0; x < picture.width; ++x)
-        if (picture.Inside(x, y) && Bright(picture.At(x, y), arg(5))) {
+        if (picture.Inside(x, y) && White(picture.At(x, y), arg(5))) {
           if (first < 0 || x < first) first = x;
           if (x > last) last = x;
         }

@@ -13,25 +13,21 @@ float CTweenFloat::GetValue() const {
 int32_t CTweenInt::GetValue() const {
   if (duration == 0 || elapsed >= duration) return end;
   if (elapsed <= 0) return start;
-  // 64-bit products: wide ranges over long fades must not overflow.
-  if (start > end)
-    return static_cast<int32_t>(end + static_cast<int64_t>(start - end) * (duration - elapsed) / duration);
-  return static_cast<int32_t>(start + static_cast<int64_t>(end - start) * elapsed / duration);
+  // The difference and the product in 64 bits: ends more than the int range apart must not overflow.
+  const int64_t s = start, e = end;
+  if (s > e) return static_cast<int32_t>(e + (s - e) * (duration - elapsed) / duration);
+  return static_cast<int32_t>(s + (e - s) * elapsed / duration);
 }
+
+uint8_t CTweenInt::GetValueByte() const { return static_cast<uint8_t>(GetValue() & 0xFF); }
 
 uint8_t CTweenByte::GetValue() const {
   if (duration == 0 || elapsed >= duration) return end;
   if (elapsed <= 0) return start;
-  uint32_t d = static_cast<uint8_t>(duration);
-  if (d == 0) return end;  // a duration that is a multiple of 256 has no 8-bit form
-  if (start > end) {
-    uint32_t diff = static_cast<uint8_t>(start - end);
-    uint32_t left = static_cast<uint8_t>(duration - elapsed);
-    return static_cast<uint8_t>(end + diff * left / d);
-  }
-  uint32_t diff = static_cast<uint8_t>(end - start);
-  uint32_t done = static_cast<uint8_t>(elapsed);
-  return static_cast<uint8_t>(start + diff * done / d);
+  // The full frame counts, so that fades longer than 255 frames move evenly too.
+  const int64_t s = start, e = end;
+  if (s > e) return static_cast<uint8_t>(e + (s - e) * (duration - elapsed) / duration);
+  return static_cast<uint8_t>(s + (e - s) * elapsed / duration);
 }
 
 void CKeyframeTrack::SetKeys(const Key* keys, size_t count) {

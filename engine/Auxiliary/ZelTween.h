@@ -28,11 +28,17 @@ struct CTweenFloat : TweenFields<float> {
   float GetValue() const;
 };
 
+// The value rule of both tweens: `end` when the duration is 0 or elapsed has reached it, `start` while
+// elapsed is 0 or less, else the linear value between them taken down to the next lower integer in both
+// directions (start + (end - start) * elapsed / duration upwards, end + (start - end) * (duration -
+// elapsed) / duration downwards).
 struct CTweenInt : TweenFields<int32_t> {
   int32_t GetValue() const;
+  // The low eight bits of the value (the layers' alphas).
+  uint8_t GetValueByte() const;
 };
 
-// The byte tween takes each factor to 8 bits before it multiplies: its durations stay within 1..255.
+// The same rule on bytes, over any duration.
 struct CTweenByte : TweenFields<uint8_t> {
   uint8_t GetValue() const;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/base/Clock.h"
 #include "scene/adv/ZelSceneAdv.h"
+#include "shell/ZelSceneManager.h"
 #include "shell/ZelStoryProgress.h"
 
 namespace ZelGame {
@@ -53,10 +54,17 @@ bool ReadTestStart(TestStart& out) {
   if (!IsTestMode()) return false;
   const char* text = std::getenv("ZEL_START");
   if (!text || !*text) return false;
-  if (!ParseTestStart(text, out)) {
+  TestStart start;
+  if (!ParseTestStart(text, start)) {
     std::fprintf(stderr, "ZEL_START=%s: expected <scene id>[:<number>]\n", text);
     return false;
   }
+  // An id the edition has no scene for would leave the screen black: the logo starts instead.
+  if (start.sceneId > SceneTableOfEdition().count) {
+    std::fprintf(stderr, "ZEL_START=%s: this edition's scene ids are 1 to %d\n", text, SceneTableOfEdition().count);
+    return false;
+  }
+  out = start;
   return true;
 }
 

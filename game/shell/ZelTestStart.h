@@ -25,7 +25,8 @@ struct TestStart {
 bool IsTestMode();
 // Installs the frame clock in test mode (once, before the application is made).
 void InstallTestClock();
-// True in test mode with a readable ZEL_START (a bad one is reported on stderr and ignored).
+// True in test mode with a readable ZEL_START naming a scene id of the edition (a bad one is reported on
+// stderr and ignored: the logo starts).
 bool ReadTestStart(TestStart& out);
 // Parses "<scene id>[:<number>]"; false for anything else.
 bool ParseTestStart(const char* text, TestStart& out);

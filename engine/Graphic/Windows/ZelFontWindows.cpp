@@ -87,8 +87,10 @@ int CFontWindows::RasterizeChar(std::shared_ptr<ISurfaceBuffer>& out, int code) 
     // 5. Placement in the cell.
     const int x = gm.gmptGlyphOrigin.x;
     int top = tm.tmAscent - tm.tmInternalLeading - gm.gmptGlyphOrigin.y;
-    if (static_cast<unsigned>(code) == kRaisedBar) top -= 2;
+    // A glyph reaching above the cell is moved into it first; the bar is then placed 2 rows higher, so
+    // at a top of 1 or less its highest rows fall outside the cell.
     if (top < 0 && Edition().raiseGlyphTopToCell) top = 0;
+    if (static_cast<unsigned>(code) == kRaisedBar) top -= 2;
     const size_t boxWidth = gm.gmBlackBoxX;
     const size_t pitch = grey_ ? (boxWidth + 3) / 4 * 4 : (boxWidth + 31) / 32 * 4;
     // Rows of the buffer, never more than it holds, cut to the surface.

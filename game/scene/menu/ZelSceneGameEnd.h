@@ -4,11 +4,8 @@
 // leaves the dialog open until then; no closes it.
 #include <memory>
 
-#include "GUI/ZelGUIButton.h"
-#include "GUI/ZelGUIControlManager.h"
-#include "Graphic/ZelTextuerImage.h"
+#include "scene/menu/ZelMenuDialog.h"
 #include "scene/menu/ZelMenuImageButtonListener.h"
-#include "scene/menu/ZelMenuScene.h"
 #include "shell/ZelSceneWrapper.h"
 
 namespace ZelGame {
@@ -19,25 +16,14 @@ class GameEnd_ButtonListener final : public CMenuImageButtonListener {
   GameEnd_ButtonListener() : CMenuImageButtonListener(true) {}
 };
 
-class CSceneGameEndImpl final : public CMenuScene {
+class CSceneGameEndImpl final : public CMenuDialog {
  public:
-  static constexpr int kButtonCount = 2;
-  static const MenuButtonRow kRows[kButtonCount];
-
   // The input's dim flag (a missing input dims nothing).
   int Init(CGameApplication* application, CSceneBase* wrapper, const std::shared_ptr<CSceneInputBase>& input);
+  // No output; the cursor kind pushed at the start is popped.
   void GetOutput(std::shared_ptr<CSceneOutputBase>& output);
-  void Update();
   void Draw(ZelSDK::CRenderDevice* device);
   void OnGuiEvent(int id, int event) override;
-
-  bool IsDimmed() const { return m_dim; }
-
- private:
-  ZelSDK::CGUIControlManager m_controls;
-  ZelSDK::CGUIButton m_buttons[kButtonCount];
-  bool m_dim = false;
-  ZelSDK::CTextuerImage m_parts;
 };
 
 using CSceneGameEnd = CSceneWrapper<CSceneGameEndImpl>;

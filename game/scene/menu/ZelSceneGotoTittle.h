@@ -3,11 +3,8 @@
 // scene manager reads. In a scene replay it asks its second question (back to the replay menu).
 #include <memory>
 
-#include "GUI/ZelGUIButton.h"
-#include "GUI/ZelGUIControlManager.h"
-#include "Graphic/ZelTextuerImage.h"
+#include "scene/menu/ZelMenuDialog.h"
 #include "scene/menu/ZelMenuImageButtonListener.h"
-#include "scene/menu/ZelMenuScene.h"
 #include "shell/ZelSceneWrapper.h"
 
 namespace ZelGame {
@@ -18,27 +15,18 @@ class GotoTittle_ButtonListener final : public CMenuImageButtonListener {
   GotoTittle_ButtonListener() : CMenuImageButtonListener(true) {}
 };
 
-class CSceneGotoTittleImpl final : public CMenuScene {
+class CSceneGotoTittleImpl final : public CMenuDialog {
  public:
-  static constexpr int kButtonCount = 2;
-  static const MenuButtonRow kRows[kButtonCount];
-
   // The input's dim flag and replay flag (a missing input: neither).
   int Init(CGameApplication* application, CSceneBase* wrapper, const std::shared_ptr<CSceneInputBase>& input);
   void GetOutput(std::shared_ptr<CSceneOutputBase>& output);
-  void Update();
   void Draw(ZelSDK::CRenderDevice* device);
   void OnGuiEvent(int id, int event) override;
 
-  bool IsDimmed() const { return m_dim; }
   bool GetAnswer() const { return m_answer; }
   int GetCaptionVariant() const { return m_caption; }
 
  private:
-  ZelSDK::CGUIControlManager m_controls;
-  ZelSDK::CGUIButton m_buttons[kButtonCount];
-  ZelSDK::CTextuerImage m_parts;
-  bool m_dim = false;
   bool m_answer = false;
   int m_caption = 0;  // 0 the question, 1 the scene replay's question
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "Auxiliary/ZelTween.h"
@@ -40,6 +41,70 @@ TEST(Tween, FrameRules) {
   t.Set(4, 9, 10);
   t.elapsed = -3;
   EXPECT_EQ(t.GetValue(), 4);
+}
+
+TEST(Tween, EdgeCasesOfTheValueRule) {
+  // Duration 0 gives the end whatever elapsed holds; elapsed past the duration the end.
+  CTweenInt t;
+  t.start = 4;
+  t.end = 9;
+  t.duration = 0;
+  t.elapsed = -5;
+  EXPECT_EQ(t.GetValue(), 9);
+  t.duration = 3;
+  t.elapsed = 7;
+  EXPECT_EQ(t.GetValue(), 9);
+  // A move that interrupts another starts from where the value stands.
+  t.Set(0, 100, 10);
+  t.elapsed = 5;
+  t.Set(t.GetValue(), 0, 4);
+  EXPECT_EQ(t.start, 50);
+  t.elapsed = 2;
+  EXPECT_EQ(t.GetValue(), 25);
+  // The two ends of the int range: no overflow, the exact value taken down.
+  t.Set(INT_MIN, INT_MAX, 2);
+  t.elapsed = 1;
+  EXPECT_EQ(t.GetValue(), -1);
+  t.Set(INT_MAX, INT_MIN, 4);
+  t.elapsed = 1;
+  EXPECT_EQ(t.GetValue(), INT_MAX - 1073741824);  // INT_MIN + 3 * 4294967295 / 4, taken down
+  t.elapsed = 3;
+  EXPECT_EQ(t.GetValue(), INT_MIN + 1073741823);
+  // The low byte for the layers' alphas.
+  t.Set(0, 511, 511);
+  t.elapsed = 300;
+  EXPECT_EQ(t.GetValue(), 300);
+  EXPECT_EQ(t.GetValueByte(), 300 - 256);
+  // The float tween: step 5 for a falling move, equal ends take step 4.
+  CTweenFloat f;
+  f.Set(10.0f, 0.0f, 4);
+  f.elapsed = 1;
+  EXPECT_FLOAT_EQ(f.GetValue(), 7.5f);
+  f.Set(2.0f, 2.0f, 4);
+  f.elapsed = 2;
+  EXPECT_FLOAT_EQ(f.GetValue(), 2.0f);
+}
+
+TEST(Tween, ByteFadesLongerThan255FramesMoveEvenly) {
+  // 300 frames from 0 to 255: each value is 255 * elapsed / 300 taken down, never jumping back.
+  CTweenByte b;
+  b.Set(0, 255, 300);
+  int previous = -1;
+  for (int e = 0; e <= 300; ++e) {
+    b.elapsed = e;
+    const int v = b.GetValue();
+    EXPECT_EQ(v, 255 * e / 300) << e;
+    EXPECT_GE(v, previous) << e;
+    previous = v;
+  }
+  // Down over 256 frames (a multiple of 256 that 8-bit counts could not hold).
+  b.Set(255, 0, 256);
+  b.elapsed = 128;
+  EXPECT_EQ(b.GetValue(), 127);
+  // Up to 255 frames every value is what the 8-bit counts gave.
+  b.Set(40, 200, 255);
+  b.elapsed = 100;
+  EXPECT_EQ(b.GetValue(), 40 + 160 * 100 / 255);
 }
 
 TEST(KeyframeTrack, BannerKeys) {

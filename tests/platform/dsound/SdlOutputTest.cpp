@@ -13,33 +13,14 @@
 
 #include "platform/dsound/AudioOutput.h"
 #include "platform/dsound/DirectSound.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 using namespace plat;
 
 namespace {
 
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) {
-      had_ = true;
-      old_ = old;
-    }
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (had_)
-      setenv(name_, old_.c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  bool had_ = false;
-  std::string old_;
-};
+using zeltest::ScopedEnv;
 
 TEST(SdlOutput, DiskDriverGetsTheMixBitExact) {
   zeltest::TempDir dir;

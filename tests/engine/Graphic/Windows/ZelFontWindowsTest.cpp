@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -207,6 +209,36 @@ TEST(FontWindows, HorizontalBarSitsTwoRowsHigher) {
   const RawGlyph g = Raw(kGothic, 12, 24, true, 0x815C);
   ASSERT_GE(g.Top(), 2);
   ExpectGlyphAt(cell, g, g.Top() - 2, 12);
+}
+
+TEST(FontWindows, BarNearTheCellTopIsRaisedAfterTheGlyphIsMovedIntoTheCell) {
+  // A size at which the bar's computed top is 1 or less: there the order of the two corrections shows.
+  unsigned size = 0;
+  const char* face = nullptr;
+  RawGlyph g;
+  for (const char* f : {kGothic, "ＭＳ 明朝"}) {
+    for (unsigned s = 2; s <= 64 && !size; s += 2) {
+      RawGlyph r = Raw(f, static_cast<int>(s / 2), static_cast<int>(s), true, 0x815C);
+      if (!r.bits.empty() && r.Top() <= 1) {
+        size = s;
+        face = f;
+        g = r;
+      }
+    }
+    if (size) break;
+  }
+  if (!size) GTEST_SKIP() << "no size of the installed faces puts the bar's top at 1 or less";
+  SCOPED_TRACE(testing::Message() << "size " << size << " top " << g.Top());
+  CFontSetWindows set;
+  auto font = set.CreateFont(face, static_cast<int>(size / 2), static_cast<int>(size));
+  {
+    ScopedEdition second(EditionId::Second);
+    ExpectGlyphAt(Rasterize(*font, 0x815C), g, std::max(0, g.Top()) - 2, static_cast<int>(size / 2));
+  }
+  {
+    ScopedEdition first(EditionId::First);
+    ExpectGlyphAt(Rasterize(*font, 0x815C), g, g.Top() - 2, static_cast<int>(size / 2));
+  }
 }
 
 TEST(FontWindows, GlyphAboveTheCellMovesDownOrLosesItsTopRows) {

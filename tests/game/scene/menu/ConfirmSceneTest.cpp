@@ -5,7 +5,9 @@
 #include "platform/win32/Messages.h"
 #include "scene/menu/ZelSceneGameEnd.h"
 #include "scene/menu/ZelSceneGotoTittle.h"
+#include "scene/adv/ZelSceneAdv.h"
 #include "scene/menu/ZelSceneMenuRecords.h"
+#include "scene/menu/ZelSceneTittle.h"
 
 using namespace ZelGame;
 using namespace menutest;
@@ -60,7 +62,94 @@ class ConfirmScene : public MenuSceneTest {
   }
 };
 
+// In place of the adventure scene: a white screen, and the requests its system menu makes.
+class StoryStandIn final : public CSceneBase {
+ public:
+  int Start(const std::shared_ptr<CSceneInputBase>&) override { return 0; }
+  void Draw(ZelSDK::CRenderDevice* device) override {
+    const ZelSDK::Color white{255, 255, 255, 255};
+    device->FillRect({0.0f, 0.0f}, {640.0f, 480.0f}, white, white, white, white);
+  }
+  bool HasRequest() override { return request != 0; }
+  void GetRequest(std::shared_ptr<CSceneOutputBase>& out) override {
+    out = std::make_shared<CSceneAdvOutput_Interrupt>(request, std::string());
+  }
+  void Resume() override {
+    request = 0;
+    ++resumes;
+  }
+  int request = 0;
+  int resumes = 0;
+};
+
 }  // namespace
+
+TEST_F(ConfirmScene, OverTheStoryBothDialogsDimItAndGoToTitleYesLeadsToTheTitle) {
+  auto story = std::make_shared<StoryStandIn>();
+  CSceneManager& manager = app.GetSceneManager();
+  manager.SetRenderTarget(nullptr);  // no cross-fade picture
+  manager.SetFactory([story](int id) -> std::shared_ptr<CSceneBase> {
+    switch (id) {
+      case 1: return story;
+      case 3: return MakeSceneOf<CSceneTittle>();
+      case 15: return MakeSceneOf<CSceneGameEnd>();
+      case 16: return MakeSceneOf<CSceneGotoTittle>();
+      default: return nullptr;
+    }
+  });
+  manager.StartWith(&app, &app, 1, nullptr);
+  app.GetMouse().SetCursorKind(2);
+  auto frame = [&](int x, int y, bool left = false) {
+    input->pointer->x = x;
+    input->pointer->y = y;
+    input->pointer->left = left;
+    app.GetMouse().Update();
+    app.GetKeyboard().Update();
+    manager.Update();
+  };
+  auto click = [&](int x, int y) {
+    frame(x, y);
+    frame(x, y, true);
+    frame(x, y);
+    frame(x, y);  // the manager closes the finished dialog
+  };
+  auto drawn = [&] {
+    driver->drawn.clear();
+    manager.Draw(&app.GetRenderDevice());
+    return driver->drawn;
+  };
+
+  // Each dialog over the story: the story, the black at alpha 128, then the box; no resumes the story.
+  for (int request : {15, 16}) {
+    SCOPED_TRACE(request);
+    story->request = request;
+    frame(10, 10);
+    ASSERT_EQ(manager.GetSubId(), request);
+    const auto shown = drawn();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0].colour.Word(), 0xFFFFFFFFu);
+    EXPECT_EQ(shown[1].colour.Word(), 0x80000000u);
+    EXPECT_EQ(shown[2].x, 216);
+    EXPECT_EQ(app.GetMouse().GetCursorKind(), request == 15 ? 0 : 2);
+    click(350, 240);
+    EXPECT_EQ(manager.GetState(), 1);
+    EXPECT_EQ(manager.GetMainId(), 1);
+    EXPECT_EQ(story->resumes, request == 15 ? 1 : 2);
+    EXPECT_EQ(app.GetMouse().GetCursorKind(), 2);  // the game end popped the kind it pushed
+    EXPECT_FALSE(DropQuit());
+  }
+  // Yes of the go-to-title dialog: the title follows.
+  story->request = 16;
+  frame(10, 10);
+  click(250, 240);
+  EXPECT_EQ(manager.GetMainId(), 3);
+  EXPECT_NE(dynamic_cast<CSceneTittle*>(manager.GetScene(CSceneManager::kMainSlot).get()), nullptr);
+  EXPECT_EQ(app.GetBGMChannel().GetCurrentIndex(), 9);
+  EXPECT_EQ(story->resumes, 2);
+  // The title goes before the render device does.
+  manager.SetFactory([](int) { return std::shared_ptr<CSceneBase>(); });
+  manager.StartWith(&app, &app, 1, nullptr);
+}
 
 TEST_F(ConfirmScene, GameEndYesPostsTheQuitMessageAndStaysNoClosesIt) {
   ZelSDK::CMouseCursor& cursor = app.GetMouse();

@@ -5,6 +5,7 @@
 #include "scene/menu/ZelSceneExtra.h"
 #include "scene/menu/ZelSceneMenuRecords.h"
 #include "scene/menu/ZelSceneTittle.h"
+#include "support/CapturedLog.h"
 
 using namespace ZelGame;
 using namespace menutest;
@@ -155,4 +156,24 @@ TEST_F(TitleScene, TheExtraMenuGivesSixChoicesAndARightClickAnywhereIsItsBackBut
   EXPECT_EQ(ExtraChoice(), 5);
   EXPECT_TRUE(Playing(1));
   EXPECT_FALSE(Playing(0));
+}
+
+TEST_F(TitleScene, WithoutItsPicturesAMenuDrawsNothingAndItsButtonsStillAnswerByTheirRectangles) {
+  std::filesystem::remove_all(dir.path() / "system");
+  zeltest::CapturedLog log;
+  Start<CSceneTittle>();
+  EXPECT_TRUE(log.HasPrefix("system\\title\\bg.bmp"));
+  EXPECT_TRUE(Draw().empty());
+  // The quit button's normal look is 190 wide: its right edge answers, one pixel further does not.
+  Click(225 + 190, 425);
+  EXPECT_FALSE(scene->IsFinished());
+  Click(225 + 189, 425);
+  EXPECT_TRUE(scene->IsFinished());
+  EXPECT_EQ(Choice(), 4);
+
+  Start<CSceneExtra>();
+  EXPECT_TRUE(Draw().empty());
+  Click(230, 125);
+  EXPECT_TRUE(scene->IsFinished());
+  EXPECT_EQ(ExtraChoice(), 0);
 }
