@@ -182,7 +182,7 @@ ZEL_DEMO_GENERATOR(slots) {
     c.Outline(0, 0, 222, 123, Rgb(200, 210, 255), 2);
     Pieces(c, {{250, 0, 322, 27, Plain(0), "0 YES"}, {250, 50, 322, 77, Hover(0), "+0 YES"},
                {350, 0, 422, 27, Plain(1), "1 NO"}, {350, 50, 422, 77, Hover(1), "+1 NO"}});
-    c.DrawLabelCentred(270, 90, 150, 25, "SAVE THE GAME", Rgb(255, 240, 160), 2);
+    c.DrawLabelCentred(270, 90, 150, 25, "SAVE GAME", Rgb(255, 240, 160), 2);
     c.DrawLabelCentred(270, 115, 150, 25, "BEFORE GOING ON", Rgb(255, 240, 160), 1);
     out.Png("system\\SaveCheck\\parts01.png", c);
   }
