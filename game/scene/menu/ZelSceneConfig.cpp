@@ -111,16 +111,16 @@ const MenuButtonRow CSceneConfigImpl::kRows[3] = {
 
 void CSceneConfigImpl::SetFontListerForTests(FontLister lister) { Lister() = lister; }
 
-std::vector<std::string> CSceneConfigImpl::ListSystemFonts() {
+std::vector<std::string> CSceneConfigImpl::ListSystemFonts(plat::HWND window) {
   std::vector<std::string> names;
-  plat::HDC dc = plat::GetDC(nullptr);
+  plat::HDC dc = plat::GetDC(window);
   if (!dc) return names;
   plat::LOGFONTA wanted{};
   wanted.lfCharSet = static_cast<plat::BYTE>(plat::SHIFTJIS_CHARSET);
   g_fontTarget = &names;
   plat::EnumFontFamiliesExA(dc, &wanted, CollectFont, 0, 0);
   g_fontTarget = nullptr;
-  plat::ReleaseDC(nullptr, dc);
+  plat::ReleaseDC(window, dc);
   return names;
 }
 
@@ -132,7 +132,7 @@ int CSceneConfigImpl::Init(CGameApplication* application, CSceneBase* wrapper,
   m_windowFrame.Load(kWindowFrame);
   application->GetSoundTable().Load(kSoundSample, kSampleEffect, false);
   // 2. The fonts.
-  m_fontNames = Lister() ? Lister()() : ListSystemFonts();
+  m_fontNames = Lister() ? Lister()() : ListSystemFonts(application->GetWindow().GetHandle());
   // 3. The controls of both pages.
   BuildControls();
   // 4. The settings, and the sample font of the stored face (font 0 when the face is not listed).

@@ -17,6 +17,7 @@
 #include "Graphic/ZelTextuerImage.h"
 #include "scene/menu/ZelConfigLooks.h"
 #include "scene/menu/ZelMenuScene.h"
+#include "platform/win32/Types.h"
 #include "shell/ZelSceneWrapper.h"
 
 namespace ZelGame {
@@ -63,7 +64,7 @@ class CSceneConfigImpl final : public CMenuScene {
   void Draw(ZelSDK::CRenderDevice* device);
   void OnGuiEvent(int id, int event) override;
 
-  // For tests and the demo's checks.
+  // For tests.
   ZelSDK::CGUIControlManager& GetControls() { return m_controls; }
   int GetPage() const { return m_page; }
   int GetFirstVisibleFont() const { return m_firstFont; }
@@ -78,10 +79,11 @@ class CSceneConfigImpl final : public CMenuScene {
   const std::shared_ptr<ZelSDK::IFont>& GetSampleFont() const { return m_sampleFont; }
 
   // The fonts the list offers: Japanese, fixed-pitch TrueType faces, no vertical ("@") ones, in the order
-  // the system reports them. Tests put a list of their own in its place (an empty function restores it).
+  // the system reports them on the window's device context. Tests put a list of their own in its place
+  // (a null function restores it).
   using FontLister = std::vector<std::string> (*)();
   static void SetFontListerForTests(FontLister lister);
-  static std::vector<std::string> ListSystemFonts();
+  static std::vector<std::string> ListSystemFonts(plat::HWND window);
 
  private:
   struct Settings {

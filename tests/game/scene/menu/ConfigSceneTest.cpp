@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -392,4 +393,17 @@ TEST_F(ConfigScene, GetOutputStopsTheSamplesAndPopsTheCursorKind) {
   EXPECT_EQ(Output(), nullptr);
   EXPECT_FALSE(Playing(C::kSoundSample));
   EXPECT_EQ(app.GetMouse().GetCursorKind(), 3);
+}
+
+TEST_F(ConfigScene, TheSystemListHoldsTheFixedPitchJapaneseFacesWithTheDefaultOne) {
+  const std::vector<std::string> names = C::ListSystemFonts(window);
+  ASSERT_FALSE(names.empty());
+  EXPECT_NE(std::find(names.begin(), names.end(), std::string("ＭＳ ゴシック")), names.end());
+  // The proportional faces and the vertical ones are left out.
+  EXPECT_EQ(std::find(names.begin(), names.end(), std::string("ＭＳ Ｐゴシック")), names.end());
+  for (const std::string& n : names) EXPECT_NE(n[0], '@') << n;
+  C::SetFontListerForTests(nullptr);
+  StartConfig();
+  EXPECT_EQ(Impl().GetFontNames(), names);
+  EXPECT_EQ(Impl().GetFontNames()[size_t(Impl().GetSelectedFont())], app.GetSystemData().GetFontName());
 }
