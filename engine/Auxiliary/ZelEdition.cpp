@@ -85,6 +85,15 @@ const EditionProfile kSecond = {
     .logoHasSecondWarning = true,
     .gotoTitleHasCaptionVariant = true,
     .movieVolumeQuarters = 3,
+    .savePlaysSaveSound = true,
+    .saveEmptySlotClickSaves = true,
+    .slotDeleteSelectsAgain = true,
+    .commentAreaNeedsSlot = true,
+    .slotDateX = 346,
+    .saveDialogDisablesTextBox = true,
+    .loadStoresQuickSaveSlot = false,
+    .saveCheckPushesCursor = true,
+    .saveCheckCaptionX = 255,
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = true,
@@ -162,6 +171,15 @@ const EditionProfile kFirst = {
     .logoHasSecondWarning = false,
     .gotoTitleHasCaptionVariant = false,
     .movieVolumeQuarters = 2,
+    .savePlaysSaveSound = false,
+    .saveEmptySlotClickSaves = false,
+    .slotDeleteSelectsAgain = false,
+    .commentAreaNeedsSlot = false,
+    .slotDateX = 333,
+    .saveDialogDisablesTextBox = false,
+    .loadStoresQuickSaveSlot = true,
+    .saveCheckPushesCursor = false,
+    .saveCheckCaptionX = 260,
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = false,

@@ -101,6 +101,15 @@ struct EditionProfile {
   bool logoHasSecondWarning;      // the logo shows the second warning picture between the recommendation and the pause
   bool gotoTitleHasCaptionVariant;// the go-to-title dialog shows its replay-mode caption in a scene replay
   int movieVolumeQuarters;        // the movie plays at this many quarters of the music volume
+  bool savePlaysSaveSound;        // saving into a slot plays system sound 3
+  bool saveEmptySlotClickSaves;   // a click on an empty slot of the save scene saves into it (else only selects)
+  bool slotDeleteSelectsAgain;    // deleting a slot selects it again, so its buttons follow (else they keep their states)
+  bool commentAreaNeedsSlot;      // a press in the comment area starts entry only for an existing slot
+  int slotDateX;                  // x of the selected slot's date in the save and load scenes
+  bool saveDialogDisablesTextBox; // the save scene's overwrite and delete questions disable the text box
+  bool loadStoresQuickSaveSlot;   // the load scene remembers the slot number also for its quick-save item
+  bool saveCheckPushesCursor;     // the save check pushes cursor kind 0 and pops it in GetOutput
+  int saveCheckCaptionX;          // x of the save check's question
 
   // --- first edition shell and engine pieces
   bool bgmRemembersPiece;         // the BGM player keeps the name asked for and the channel its row: Play goes

@@ -10,14 +10,18 @@
 #include "scene/menu/ZelSceneBGM.h"
 #include "scene/menu/ZelSceneCGMode.h"
 #include "scene/menu/ZelSceneCharaData.h"
+#include "scene/menu/ZelSceneConfig.h"
 #include "scene/menu/ZelSceneExtra.h"
 #include "scene/menu/ZelSceneGameEnd.h"
 #include "scene/menu/ZelSceneGotoTittle.h"
+#include "scene/menu/ZelSceneLoad.h"
 #include "scene/menu/ZelSceneLogo.h"
 #include "scene/menu/ZelSceneMemory.h"
-#include "scene/menu/ZelSceneMove.h"
-#include "scene/menu/ZelSceneStoryChart.h"
 #include "scene/menu/ZelSceneMenuRecords.h"
+#include "scene/menu/ZelSceneMove.h"
+#include "scene/menu/ZelSceneSave.h"
+#include "scene/menu/ZelSceneSaveCheck.h"
+#include "scene/menu/ZelSceneStoryChart.h"
 #include "scene/menu/ZelSceneTittle.h"
 #include "shell/ZelGameApplication.h"
 #include "shell/ZelSaveData.h"
@@ -34,10 +38,10 @@ constexpr int kScreenHeight = 480;
 // One entry per line: {"CSceneTittle", &MakeSceneOf<CSceneTittle>}.
 const SceneClassEntry kSecondEditionClasses[] = {
     {"CSceneAdv", &MakeSceneOf<CSceneAdv>},  // 1
-    {"CSceneConfig", nullptr},  // 2
+    {"CSceneConfig", &MakeSceneOf<CSceneConfig>},  // 2
     {"CSceneTittle", &MakeSceneOf<CSceneTittle>},  // 3
-    {"CSceneSave", nullptr},  // 4
-    {"CSceneLoad", nullptr},  // 5
+    {"CSceneSave", &MakeSceneOf<CSceneSave>},  // 4
+    {"CSceneLoad", &MakeSceneOf<CSceneLoad>},  // 5
     {"CSceneCGMode", &MakeSceneOf<CSceneCGMode>},  // 6
     {"CSceneBGM", &MakeSceneOf<CSceneBGM>},  // 7
     {"CSceneMemory", &MakeSceneOf<CSceneMemory>},  // 8
@@ -49,16 +53,16 @@ const SceneClassEntry kSecondEditionClasses[] = {
     {"CSceneCharaData2", &MakeSceneOf<CSceneCharaData2>},  // 14
     {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},  // 15
     {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>},  // 16
-    {"CSceneSaveCheck", nullptr},  // 17
+    {"CSceneSaveCheck", &MakeSceneOf<CSceneSaveCheck>},  // 17
 };
 
 // First edition: its own list of 20 (its scene replay and CG gallery have pages of their own).
 const SceneClassEntry kFirstEditionClasses[] = {
     {"CSceneAdv", &MakeSceneOf<CSceneAdv>},  // 1
-    {"CSceneConfig", nullptr},  // 2
+    {"CSceneConfig", &MakeSceneOf<CSceneConfig>},  // 2
     {"CSceneTittle", &MakeSceneOf<CSceneTittle>},  // 3
-    {"CSceneSave", nullptr},  // 4
-    {"CSceneLoad", nullptr},  // 5
+    {"CSceneSave", &MakeSceneOf<CSceneSave>},  // 4
+    {"CSceneLoad", &MakeSceneOf<CSceneLoad>},  // 5
     {"CSceneGraphics1", nullptr},  // 6
     {"CSceneGraphics2", nullptr},  // 7
     {"CSceneGraphics3", nullptr},  // 8
@@ -73,7 +77,7 @@ const SceneClassEntry kFirstEditionClasses[] = {
     {"CSceneCharaData2", nullptr},  // 17
     {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},  // 18
     {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>},  // 19
-    {"CSceneSaveCheck", nullptr},  // 20
+    {"CSceneSaveCheck", &MakeSceneOf<CSceneSaveCheck>},  // 20
 };
 
 const SceneTable kSecondEditionTable = {

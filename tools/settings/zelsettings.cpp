@@ -10,6 +10,10 @@
 // and the story's unlocks, each name given as often as needed:
 //   bgm=<music row> (heard)   chapter=<index>, chapter2=<index> (the two chapter flag tables)
 //   cg=<unlock bit>   charapage=<character * 10 + page> (a character's profile page)
+//   slot<n>=<position>[:<comment>]  a saved game in slot n (0..199, or 999) at that story position, as the
+//                                   save check leaves one: data/SaveData<n>.dat and its data/comm.dat entry
+//                                   with the position's chapter and its chapter picture, dated 26/12/31
+//                                   12:00 (the comment is taken as Shift-JIS bytes)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,8 +21,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Auxiliary/ZelEdition.h"
+#include "shell/ZelSaveData.h"
+#include "shell/ZelStoryProgress.h"
 #include "shell/ZelSystemData.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +47,12 @@ int main(int argc, char** argv) {
   static CSystemData data;  // large: not on the stack
   data.SetDefaults();
   data.SetScreenMode(2);
+
+  struct Slot {
+    int number, position;
+    std::string comment;
+  };
+  std::vector<Slot> slots;
 
   using Setter = std::function<void(int)>;
   const std::map<std::string, Setter> numbers = {
@@ -78,6 +91,19 @@ int main(int argc, char** argv) {
       data.SetFontName(value);
       continue;
     }
+    if (name.rfind("slot", 0) == 0) {
+      char* end = nullptr;
+      const long number = std::strtol(name.c_str() + 4, &end, 10);
+      char* rest = nullptr;
+      const long position = std::strtol(value, &rest, 10);
+      const bool slotOk = name.size() > 4 && !*end && ((number >= 0 && number < 200) || number == ZelGame::kQuickSaveSlot);
+      if (!slotOk || rest == value || (*rest && *rest != ':')) {
+        std::fprintf(stderr, "zelsettings: bad slot %s\n", argv[i]);
+        return 2;
+      }
+      slots.push_back({static_cast<int>(number), static_cast<int>(position), *rest ? rest + 1 : ""});
+      continue;
+    }
     const auto it = numbers.find(name);
     char* end = nullptr;
     const long number = std::strtol(value, &end, 10);
@@ -97,6 +123,25 @@ int main(int argc, char** argv) {
   }
   if (data.Save() != 0) {
     std::fprintf(stderr, "zelsettings: cannot write %s/%s\n", argv[2], CSystemData::kPath);
+    return 1;
+  }
+  if (slots.empty()) return 0;
+  ZelGame::CSaveDataIndex index;
+  for (const Slot& slot : slots) {
+    ZelGame::CStoryProgress story;
+    story.SetPosition(slot.position);
+    if (story.Save(slot.number) != 0) {
+      std::fprintf(stderr, "zelsettings: cannot write the story record of slot %d\n", slot.number);
+      return 1;
+    }
+    const int cell = story.GetThumbnailIndex();
+    index.SetChapter(slot.number, story.GetChapterIndex());
+    index.SetDate(slot.number, "26/12/31 12:00");
+    index.SetComment(slot.number, ZelGame::SanitizeSaveComment(slot.comment));
+    index.SetResume(slot.number, cell >= 0 ? cell : story.GetChapterIndex());
+  }
+  if (index.Save() != 0) {
+    std::fprintf(stderr, "zelsettings: cannot write %s/%s\n", argv[2], ZelGame::CSaveDataIndex::kPath);
     return 1;
   }
   return 0;
