@@ -76,6 +76,8 @@ const EditionProfile kSecond = {
 
     // --- numbered effects
     .effectSnapshotOmitsFogAndEmitter = true,
+    .effect045Layouts = 6,
+    .effect053Backdrop = nullptr,
 
     // --- menu scenes
 
@@ -144,6 +146,8 @@ const EditionProfile kFirst = {
 
     // --- numbered effects
     .effectSnapshotOmitsFogAndEmitter = false,
+    .effect045Layouts = 5,
+    .effect053Backdrop = "adv\\effect\\053\\キャラ.bmp",
 
     // --- menu scenes
 

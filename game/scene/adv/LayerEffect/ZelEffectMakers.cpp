@@ -1,5 +1,11 @@
 #include "scene/adv/LayerEffect/ZelEffectMakers.h"
 
+#include "scene/adv/LayerEffect/ZelEffectFaceRingSlat.h"
+#include "scene/adv/LayerEffect/ZelEffectFrameStrips.h"
+#include "scene/adv/LayerEffect/ZelEffectKeyedCompositions.h"
+#include "scene/adv/LayerEffect/ZelEffectLoopingCompositions.h"
+#include "scene/adv/LayerEffect/ZelEffectSwordStrokes.h"
+#include "scene/adv/LayerEffect/ZelEffectTimedBursts.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect060.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect063.h"
@@ -20,9 +26,27 @@ struct MakerEntry {
 
 // The classes of both editions, one line per effect number.
 const MakerEntry kMakers[] = {
+    {22, &MakeEffect<CLayerDrawEffect022>},
+    {29, &MakeEffect<CLayerDrawEffect029>},
+    {30, &MakeEffect<CLayerDrawEffect030>},
+    {31, &MakeEffect<CLayerDrawEffect031>},
+    {32, &MakeEffect<CLayerDrawEffect032>},
+    {42, &MakeEffect<CLayerDrawEffect042>},
+    {43, &MakeEffect<CLayerDrawEffect043>},
+    {45, &MakeEffect<CLayerDrawEffect045>},
+    {46, &MakeEffect<CLayerDrawEffect046>},
+    {47, &MakeEffect<CLayerDrawEffect047>},
+    {49, &MakeEffect<CLayerDrawEffect049>},
+    {50, &MakeEffect<CLayerDrawEffect050>},
+    {53, &MakeEffect<CLayerDrawEffect053>},
+    {54, &MakeEffect<CLayerDrawEffect054>},
+    {55, &MakeEffect<CLayerDrawEffect055>},
     {56, &MakeEffect<CLayerDrawEffect056>},
+    {57, &MakeEffect<CLayerDrawEffect057>},
+    {59, &MakeEffect<CLayerDrawEffect059>},
     {60, &MakeEffect<CLayerDrawEffect060>},
     {63, &MakeEffect<CLayerDrawEffect063>},
+    {68, &MakeEffect<CLayerDrawEffect068>},
     {69, &MakeEffect<CLayerDrawEffect069>},
     {70, &MakeEffect<CLayerDrawEffect070>},
     {72, &MakeEffect<CLayerDrawEffect072>},
