@@ -9,6 +9,47 @@ namespace {
 // One line per row. Accepted forms first, then values just out of range.
 const std::vector<SweepRow>& Rows() {
   static const std::vector<SweepRow> rows = {
+      // sword strokes, streaks and slide-ins
+      {22, true, {0}},
+      {22, true, {2}},
+      {22, true, {3}},
+      {22, true, {4}},
+      {29, true, {0}},
+      {29, true, {1}},
+      {29, true, {2}},
+      {32, true, {}},
+      // frame-strip animations
+      {30, true, {}},
+      {31, true, {}},
+      {42, true, {}},
+      {43, true, {0}},
+      {43, true, {1}},
+      {43, true, {2}},
+      {45, true, {0}},
+      {45, true, {5}},
+      {45, true, {2, 40}},
+      {45, true, {1, INT_MAX}},
+      {45, true, {4, -3}},
+      {45, false, {6, 10}},
+      {45, false, {-1, 10}},
+      // timed light and picture bursts
+      {46, true, {}},
+      {47, true, {}},
+      {49, true, {}},
+      // keyframed picture compositions
+      {54, true, {}},
+      {55, true, {}},
+      // face, ring and slat bursts
+      {50, true, {}},
+      {53, true, {}},
+      {57, true, {}},
+      // looping keyframed compositions
+      {59, true, {}},
+      {59, true, {1}},
+      {59, true, {2, 300, 200}},
+      {59, true, {3, -100000, 5000000}},
+      {59, true, {4, 0, 0}},
+      {68, true, {}},
       // screen overlays, flashes and event pictures
       {56, true, {200, 100}},
       {56, true, {-100000, 5000000}},
