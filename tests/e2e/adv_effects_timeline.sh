@@ -70,7 +70,8 @@ rc=0
 [ "$rc" -eq 0 ] || fail "the run ended with $rc"
 clean_report "$tmp/run.err"
 grep -q '描画失敗' "$tmp/run.err" && fail "a draw failed"
-grep -q 'のファイルが見つかりませんでした' "$tmp/run.err" && fail "a picture is missing: $(grep -m1 'のファイルが見つかりませんでした' "$tmp/run.err")"
+missing=$(grep -m1 'のファイルが見つかりませんでした' "$tmp/run.err" || true)
+[ -z "$missing" ] || fail "a picture is missing: $missing"
 
 probe() { "$build/zelprobe" "$@"; }
 for s in "${shots[@]}" "cleared|||0|blank"; do

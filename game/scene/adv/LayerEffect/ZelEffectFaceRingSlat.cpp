@@ -9,12 +9,8 @@ namespace ZelGame {
 
 namespace {
 
-using ZelSDK::CKeyframeTrack;
-using ZelSDK::CKeyframeTrackFloat;
 using ZelSDK::Rect;
 using ZelSDK::Vector3;
-using FKey = CKeyframeTrackFloat::Key;
-using BKey = CKeyframeTrack::Key;
 
 // --- 050
 const Rect kFlashCells050[5] = {{0, 0, 170, 170}, {0, 170, 170, 340}, {0, 340, 170, 510}, {170, 0, 340, 170},
@@ -48,9 +44,9 @@ int CLayerDrawEffect050::Init(const EffectInit&) {
   ring_.Load("adv\\effect\\050\\wa.png");
   sheet_.Load("adv\\effect\\050\\Parts01.png");
   flashSheet_.Load("adv\\effect\\050\\Parts02.png");
-  SetTrack(beam_, {FKey{0, 71}, FKey{8.7039f, 31}, FKey{4.7709f, 26}, FKey{6.5037f, 92}, FKey{10.4253f, 20}});
-  SetTrack(flash_, {FKey{0, 94}, FKey{0.369f, 2}, FKey{0.369f, 2}, FKey{0.669f, 12}, FKey{0.469f, 10},
-                    FKey{0.469f, 102}, FKey{0.819f, 12}});
+  SetTrack(beam_, {FloatKey{0, 71}, FloatKey{8.7039f, 31}, FloatKey{4.7709f, 26}, FloatKey{6.5037f, 92}, FloatKey{10.4253f, 20}});
+  SetTrack(flash_, {FloatKey{0, 94}, FloatKey{0.369f, 2}, FloatKey{0.369f, 2}, FloatKey{0.669f, 12}, FloatKey{0.469f, 10},
+                    FloatKey{0.469f, 102}, FloatKey{0.819f, 12}});
   counter_ = 0;
   return 0;
 }
@@ -96,12 +92,12 @@ int CLayerDrawEffect053::Init(const EffectInit&) {
   disc_.Load("adv\\effect\\053\\新円.png");
   sheet_.Load("adv\\effect\\053\\Parts01.png");
   if (const char* backdrop = ZelSDK::Edition().effect053Backdrop) backdrop_.Load(backdrop);
-  SetTrack(ring1Scale_, {FKey{0.51f, 0}, FKey{0.51f, 16}, FKey{7.5f, 68}});
-  SetTrack(ring1Alpha_, {BKey{0, 16}, BKey{255, 4}, BKey{0, 64}});
-  SetTrack(ring2Scale_, {FKey{0.51f, 0}, FKey{0.51f, 20}, FKey{7.06f, 8}, FKey{10.78f, 42}});
-  SetTrack(ring2Alpha_, {BKey{0, 19}, BKey{255, 1}, BKey{0, 52}});
-  SetTrack(discAlpha_, {BKey{0, 16}, BKey{130, 4}, BKey{0, 24}});
-  SetTrack(whiteAlpha_, {BKey{0, 21}, BKey{255, 1}, BKey{255, 1}, BKey{0, 3}});
+  SetTrack(ring1Scale_, {FloatKey{0.51f, 0}, FloatKey{0.51f, 16}, FloatKey{7.5f, 68}});
+  SetTrack(ring1Alpha_, {ByteKey{0, 16}, ByteKey{255, 4}, ByteKey{0, 64}});
+  SetTrack(ring2Scale_, {FloatKey{0.51f, 0}, FloatKey{0.51f, 20}, FloatKey{7.06f, 8}, FloatKey{10.78f, 42}});
+  SetTrack(ring2Alpha_, {ByteKey{0, 19}, ByteKey{255, 1}, ByteKey{0, 52}});
+  SetTrack(discAlpha_, {ByteKey{0, 16}, ByteKey{130, 4}, ByteKey{0, 24}});
+  SetTrack(whiteAlpha_, {ByteKey{0, 21}, ByteKey{255, 1}, ByteKey{255, 1}, ByteKey{0, 3}});
   counter_ = 0;
   return 0;
 }

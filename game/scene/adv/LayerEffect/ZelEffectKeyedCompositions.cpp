@@ -8,19 +8,15 @@ namespace ZelGame {
 
 namespace {
 
-using ZelSDK::CKeyframeTrack;
-using ZelSDK::CKeyframeTrackFloat;
 using ZelSDK::Rect;
 using ZelSDK::Vector2;
 using ZelSDK::Vector3;
-using FKey = CKeyframeTrackFloat::Key;
-using BKey = CKeyframeTrack::Key;
 
 constexpr Vector3 kAxisX{1.0f, 0.0f, 0.0f};
 constexpr Vector3 kAxisZ{0.0f, 0.0f, 1.0f};
 
 // --- 054
-const BKey kWhiteFlashes054[57] = {
+const ByteKey kWhiteFlashes054[57] = {
     {0, 152},  {255, 0}, {0, 6},  {0, 18},   {255, 1}, {255, 2}, {30, 1},  {0, 16},   {255, 0}, {255, 2},
     {0, 0},    {0, 2},   {255, 0}, {255, 2}, {30, 0},  {0, 8},   {255, 0}, {255, 2},  {30, 0},  {0, 22},
     {255, 0},  {255, 2}, {0, 0},  {0, 2},    {255, 0}, {255, 2}, {30, 0},  {0, 8},    {255, 0}, {255, 2},
@@ -57,25 +53,25 @@ const Rect kFlicker055[8] = {{0, 460, 60, 510},     {60, 460, 120, 510},  {120, 
 int CLayerDrawEffect054::Init(const EffectInit&) {
   sheet_.Load("adv\\effect\\054\\Parts01.png");
   gradient_.Load("adv\\effect\\汎用青Oグラデ.png");
-  SetTrack(t1_, {BKey{79, 0}, BKey{79, 46}, BKey{255, 70}});
-  SetTrack(t2_, {FKey{0, 140}, FKey{0.67f, 0}, FKey{0.67f, 8}, FKey{4.435f, 26}, FKey{4.728f, 136},
-                 FKey{6.938f, 30}});
-  SetTrack(t3_, {FKey{0, 140}, FKey{0.975f, 0}, FKey{0.975f, 54}, FKey{1.3f, 146}});
-  SetTrack(t4_, {BKey{0, 174}, BKey{255, 0}, BKey{255, 76}, BKey{0, 12}});
-  SetTrack(t5_, {BKey{0, 178}, BKey{255, 0}, BKey{255, 76}, BKey{0, 12}});
-  SetTrack(t6_, {FKey{1.186f, 154}, FKey{12.1f, 48}});
-  SetTrack(t7_, {BKey{0, 154}, BKey{255, 17}, BKey{255, 17}, BKey{0, 14}});
-  SetTrack(t8_, {FKey{0, 212}, FKey{57, 80}});
-  SetTrack(t9_, {FKey{4.39f, 212}, FKey{4.36f, 80}});
-  SetTrack(t10_, {BKey{0, 212}, BKey{255, 66}, BKey{0, 14}});
-  SetTrack(t11_, {FKey{0, 178}, FKey{49, 80}});
-  SetTrack(t12_, {FKey{4.39f, 178}, FKey{4.36f, 80}});
-  SetTrack(t13_, {BKey{0, 178}, BKey{255, 66}, BKey{0, 14}});
-  SetTrack(t14_, {FKey{0, 150}, FKey{1.0f, 1}, FKey{11.44f, 16}});
-  SetTrack(t15_, {BKey{0, 150}, BKey{255, 4}, BKey{255, 18}, BKey{0, 0}});
-  SetTrack(t16_, {BKey{0, 132}, BKey{255, 30}});
+  SetTrack(t1_, {ByteKey{79, 0}, ByteKey{79, 46}, ByteKey{255, 70}});
+  SetTrack(t2_, {FloatKey{0, 140}, FloatKey{0.67f, 0}, FloatKey{0.67f, 8}, FloatKey{4.435f, 26}, FloatKey{4.728f, 136},
+                 FloatKey{6.938f, 30}});
+  SetTrack(t3_, {FloatKey{0, 140}, FloatKey{0.975f, 0}, FloatKey{0.975f, 54}, FloatKey{1.3f, 146}});
+  SetTrack(t4_, {ByteKey{0, 174}, ByteKey{255, 0}, ByteKey{255, 76}, ByteKey{0, 12}});
+  SetTrack(t5_, {ByteKey{0, 178}, ByteKey{255, 0}, ByteKey{255, 76}, ByteKey{0, 12}});
+  SetTrack(t6_, {FloatKey{1.186f, 154}, FloatKey{12.1f, 48}});
+  SetTrack(t7_, {ByteKey{0, 154}, ByteKey{255, 17}, ByteKey{255, 17}, ByteKey{0, 14}});
+  SetTrack(t8_, {FloatKey{0, 212}, FloatKey{57, 80}});
+  SetTrack(t9_, {FloatKey{4.39f, 212}, FloatKey{4.36f, 80}});
+  SetTrack(t10_, {ByteKey{0, 212}, ByteKey{255, 66}, ByteKey{0, 14}});
+  SetTrack(t11_, {FloatKey{0, 178}, FloatKey{49, 80}});
+  SetTrack(t12_, {FloatKey{4.39f, 178}, FloatKey{4.36f, 80}});
+  SetTrack(t13_, {ByteKey{0, 178}, ByteKey{255, 66}, ByteKey{0, 14}});
+  SetTrack(t14_, {FloatKey{0, 150}, FloatKey{1.0f, 1}, FloatKey{11.44f, 16}});
+  SetTrack(t15_, {ByteKey{0, 150}, ByteKey{255, 4}, ByteKey{255, 18}, ByteKey{0, 0}});
+  SetTrack(t16_, {ByteKey{0, 132}, ByteKey{255, 30}});
   t17_.SetKeys(kWhiteFlashes054, 57);
-  SetTrack(t18_, {BKey{0, 150}, BKey{155, 1}, BKey{255, 8}});
+  SetTrack(t18_, {ByteKey{0, 150}, ByteKey{155, 1}, ByteKey{255, 8}});
   shakeX_ = shakeY_ = depth_ = 0.0f;
   counter_ = 0;
   return 0;
@@ -195,23 +191,23 @@ int CLayerDrawEffect055::Init(const EffectInit&) {
   sheet_.Load("adv\\effect\\055\\Parts01.png");
   backdrop_.Load("adv\\effect\\055\\BG01.png");
   gradient_.Load("adv\\effect\\汎用青Oグラデ.png");
-  SetTrack(u1_, {FKey{1.022f, 0}, FKey{1.15f, 700}});
-  SetTrack(u2_, {FKey{2.0f, 0}, FKey{2.0f, 8}, FKey{3.18f, 76}});
-  SetTrack(u3_, {FKey{1.0f, 0}, FKey{1.0f, 204}, FKey{1.57f, 30}});
-  SetTrack(u4_, {FKey{0, 234}, FKey{0.858f, 0}, FKey{3.339f, 120}});
-  SetTrack(u5_, {BKey{0, 234}, BKey{255, 0}, BKey{255, 86}, BKey{0, 34}});
-  SetTrack(u6_, {FKey{1.238f, 0}, FKey{2.1f, 232}, FKey{4.607f, 72}});
-  SetTrack(u7_, {BKey{255, 0}, BKey{255, 0}, BKey{255, 258}, BKey{0, 56}});
-  SetTrack(u8_, {FKey{2.098f, 0}, FKey{3.031f, 702}});
-  SetTrack(u9_, {FKey{2.27f, 0}, FKey{3.28f, 702}});
-  SetTrack(u10_, {FKey{2.068f, 0}, FKey{2.96f, 702}});
+  SetTrack(u1_, {FloatKey{1.022f, 0}, FloatKey{1.15f, 700}});
+  SetTrack(u2_, {FloatKey{2.0f, 0}, FloatKey{2.0f, 8}, FloatKey{3.18f, 76}});
+  SetTrack(u3_, {FloatKey{1.0f, 0}, FloatKey{1.0f, 204}, FloatKey{1.57f, 30}});
+  SetTrack(u4_, {FloatKey{0, 234}, FloatKey{0.858f, 0}, FloatKey{3.339f, 120}});
+  SetTrack(u5_, {ByteKey{0, 234}, ByteKey{255, 0}, ByteKey{255, 86}, ByteKey{0, 34}});
+  SetTrack(u6_, {FloatKey{1.238f, 0}, FloatKey{2.1f, 232}, FloatKey{4.607f, 72}});
+  SetTrack(u7_, {ByteKey{255, 0}, ByteKey{255, 0}, ByteKey{255, 258}, ByteKey{0, 56}});
+  SetTrack(u8_, {FloatKey{2.098f, 0}, FloatKey{3.031f, 702}});
+  SetTrack(u9_, {FloatKey{2.27f, 0}, FloatKey{3.28f, 702}});
+  SetTrack(u10_, {FloatKey{2.068f, 0}, FloatKey{2.96f, 702}});
   beam_.Load("adv\\sprite\\beam01.txt");
   beam_.SetAnimation(1);
-  SetTrack(u11_, {FKey{0.242f, 0}, FKey{0.242f, 214}, FKey{1.574f, 18}});
-  SetTrack(u12_, {FKey{4.11f, 0}, FKey{4.11f, 214}, FKey{4.42f, 18}});
-  SetTrack(u13_, {FKey{7.2f, 220}, FKey{21.81f, 6}});
-  SetTrack(u14_, {BKey{0, 220}, BKey{255, 0}, BKey{255, 6}, BKey{0, 52}});
-  SetTrack(u15_, {BKey{0, 208}, BKey{255, 22}, BKey{0, 24}});
+  SetTrack(u11_, {FloatKey{0.242f, 0}, FloatKey{0.242f, 214}, FloatKey{1.574f, 18}});
+  SetTrack(u12_, {FloatKey{4.11f, 0}, FloatKey{4.11f, 214}, FloatKey{4.42f, 18}});
+  SetTrack(u13_, {FloatKey{7.2f, 220}, FloatKey{21.81f, 6}});
+  SetTrack(u14_, {ByteKey{0, 220}, ByteKey{255, 0}, ByteKey{255, 6}, ByteKey{0, 52}});
+  SetTrack(u15_, {ByteKey{0, 208}, ByteKey{255, 22}, ByteKey{0, 24}});
   counter_ = 0;
   return 0;
 }

@@ -10,12 +10,8 @@ namespace ZelGame {
 
 namespace {
 
-using ZelSDK::CKeyframeTrack;
-using ZelSDK::CKeyframeTrackFloat;
 using ZelSDK::Rect;
 using ZelSDK::Vector3;
-using FKey = CKeyframeTrackFloat::Key;
-using BKey = CKeyframeTrack::Key;
 
 // --- 059
 const char* const kMasks059[4] = {"adv\\effect\\059\\サトリマスク.png", "adv\\effect\\059\\サトリマスク夜.png",
@@ -24,7 +20,7 @@ const char* const kMasks059[4] = {"adv\\effect\\059\\サトリマスク.png", "a
 // --- 068: each piece's rectangle and its closed paths
 struct PieceKeys {
   Rect rect;
-  std::vector<FKey> x, y, scale;
+  std::vector<FloatKey> x, y, scale;
 };
 const PieceKeys kPieces068[6] = {
     {{600, 520, 744, 611},
@@ -66,8 +62,8 @@ int CLayerDrawEffect059::Init(const EffectInit& v) {
   light_.Load("adv\\effect\\059\\サトリグラデ.png");
   turn_.Set(0.0f, 6.2831855f, kTurnFrames);
   turns_ = 0;
-  SetTrack(size_, {FKey{6, 0}, FKey{8, 300}, FKey{6, 300}});
-  SetTrack(glow_, {BKey{153, 0}, BKey{204, 77}, BKey{153, 77}});
+  SetTrack(size_, {FloatKey{6, 0}, FloatKey{8, 300}, FloatKey{6, 300}});
+  SetTrack(glow_, {ByteKey{153, 0}, ByteKey{204, 77}, ByteKey{153, 77}});
   return 0;
 }
 

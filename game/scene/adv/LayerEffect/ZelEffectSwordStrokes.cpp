@@ -29,7 +29,6 @@ void SetTween(ZelSDK::CTweenFloat& t, float from, float to, int32_t frames) { t.
 void FillStrokes(SwordStroke (&s)[3]) {
   const double t40 = std::tan(0.6981317202250164);
   const double t74 = std::tan(1.2915436824162803);
-  using Key = ZelSDK::CKeyframeTrackFloat::Key;
   for (SwordStroke& k : s) {
     k.flashScaleX = 31.245f;
     k.flashScaleY = 3.599f;
@@ -39,7 +38,7 @@ void FillStrokes(SwordStroke (&s)[3]) {
   s[0].angle = 0.31415927f;
   SetTween(s[0].offsetX, 0.0f, 0.0f, 0);
   SetTween(s[0].offsetY, 340.0f, 260.0f, 28);
-  SetTrack(s[0].size, {Key{3.784f, 0}, Key{3.784f, 10}, Key{1.0f, 18}});
+  SetTrack(s[0].size, {FloatKey{3.784f, 0}, FloatKey{3.784f, 10}, FloatKey{1.0f, 18}});
   SetTween(s[0].x, 2977.0f, -2884.0f, 29);
   SetTween(s[0].y, 1451.0f, -454.0f, 29);
   s[0].flash = kFlashA;
@@ -48,7 +47,7 @@ void FillStrokes(SwordStroke (&s)[3]) {
   s[1].angle = -0.87266463f;
   SetTween(s[1].offsetX, 0.0f, -120.0f, 28);
   SetTween(s[1].offsetY, 0.0f, 0.0f, 0);
-  SetTrack(s[1].size, {Key{3.784f, 0}, Key{3.784f, 10}, Key{1.0f, 18}});
+  SetTrack(s[1].size, {FloatKey{3.784f, 0}, FloatKey{3.784f, 10}, FloatKey{1.0f, 18}});
   SetTween(s[1].x, 8350.0f, -2650.0f, 29);
   SetTween(s[1].y, float(250.0 - 8000.0 / t40), float(250.0 + 3000.0 / t40), 29);
   s[1].flash = kFlashA;
@@ -57,7 +56,7 @@ void FillStrokes(SwordStroke (&s)[3]) {
   s[2].angle = 1.5009832f;
   SetTween(s[2].offsetX, 0.0f, 0.0f, 0);
   SetTween(s[2].offsetY, 0.0f, 0.0f, 0);
-  SetTrack(s[2].size, {Key{2.784f, 0}, Key{2.784f, 2}, Key{1.0f, 54}, Key{0.0f, 20}});
+  SetTrack(s[2].size, {FloatKey{2.784f, 0}, FloatKey{2.784f, 2}, FloatKey{1.0f, 54}, FloatKey{0.0f, 20}});
   SetTween(s[2].x, 152.0f, 444.0f, 58);
   SetTween(s[2].y, float(228.0 - 792.0 * t74), float(228.0 + 500.0 * t74), 58);
   s[2].flash = kFlashB;

@@ -55,28 +55,25 @@ const WipeRow kWipe[11] = {
 const int kCuts049[26] = {0, 1, 2, 3, 4, 5, 6, -1, -2, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 
 void FillFigures(BurstFigure (&f)[3]) {
-  using IKey = ZelSDK::CKeyframeTrackInt::Key;
-  using FKey = ZelSDK::CKeyframeTrackFloat::Key;
-  using BKey = ZelSDK::CKeyframeTrack::Key;
-  SetTrack(f[0].cell, {IKey{0, 24}, IKey{8, 24}});
-  SetTrack(f[0].y, {FKey{10, 0}});
-  SetTrack(f[0].scaleX, {FKey{0, 23}, FKey{1.66f, 1}, FKey{1.8f, 16}});
-  SetTrack(f[0].scaleY, {FKey{0, 23}, FKey{1.66f, 1}, FKey{3.6f, 16}, FKey{3.8f, 6}});
-  SetTrack(f[0].alpha, {BKey{0, 24}, BKey{68, 0}, BKey{255, 6}, BKey{127, 10}, BKey{0, 8}});
+  SetTrack(f[0].cell, {IntKey{0, 24}, IntKey{8, 24}});
+  SetTrack(f[0].y, {FloatKey{10, 0}});
+  SetTrack(f[0].scaleX, {FloatKey{0, 23}, FloatKey{1.66f, 1}, FloatKey{1.8f, 16}});
+  SetTrack(f[0].scaleY, {FloatKey{0, 23}, FloatKey{1.66f, 1}, FloatKey{3.6f, 16}, FloatKey{3.8f, 6}});
+  SetTrack(f[0].alpha, {ByteKey{0, 24}, ByteKey{68, 0}, ByteKey{255, 6}, ByteKey{127, 10}, ByteKey{0, 8}});
   f[0].hot = {128, 165, 0};
 
-  SetTrack(f[1].cell, {IKey{0, 34}, IKey{8, 16}});
-  SetTrack(f[1].y, {FKey{10, 0}});
-  SetTrack(f[1].scaleX, {FKey{0, 23}, FKey{-1.6f, 1}, FKey{-1.6f, 4}, FKey{-3.24f, 8}});
-  SetTrack(f[1].scaleY, {FKey{0, 23}, FKey{1.2f, 1}, FKey{1.2f, 4}, FKey{2.84f, 8}});
-  SetTrack(f[1].alpha, {BKey{0, 24}, BKey{68, 0}, BKey{255, 4}, BKey{119, 7}, BKey{0, 5}});
+  SetTrack(f[1].cell, {IntKey{0, 34}, IntKey{8, 16}});
+  SetTrack(f[1].y, {FloatKey{10, 0}});
+  SetTrack(f[1].scaleX, {FloatKey{0, 23}, FloatKey{-1.6f, 1}, FloatKey{-1.6f, 4}, FloatKey{-3.24f, 8}});
+  SetTrack(f[1].scaleY, {FloatKey{0, 23}, FloatKey{1.2f, 1}, FloatKey{1.2f, 4}, FloatKey{2.84f, 8}});
+  SetTrack(f[1].alpha, {ByteKey{0, 24}, ByteKey{68, 0}, ByteKey{255, 4}, ByteKey{119, 7}, ByteKey{0, 5}});
   f[1].hot = {128, 165, 0};
 
-  SetTrack(f[2].cell, {IKey{0, 38}, IKey{8, 12}});
-  SetTrack(f[2].y, {FKey{0, 37}, FKey{561, 1}, FKey{1201, 10}});
-  SetTrack(f[2].scaleX, {FKey{0, 37}, FKey{3.16f, 1}});
-  SetTrack(f[2].scaleY, {FKey{0, 37}, FKey{3.16f, 1}, FKey{6.62f, 10}});
-  SetTrack(f[2].alpha, {BKey{0, 37}, BKey{255, 1}, BKey{255, 8}, BKey{0, 4}});
+  SetTrack(f[2].cell, {IntKey{0, 38}, IntKey{8, 12}});
+  SetTrack(f[2].y, {FloatKey{0, 37}, FloatKey{561, 1}, FloatKey{1201, 10}});
+  SetTrack(f[2].scaleX, {FloatKey{0, 37}, FloatKey{3.16f, 1}});
+  SetTrack(f[2].scaleY, {FloatKey{0, 37}, FloatKey{3.16f, 1}, FloatKey{6.62f, 10}});
+  SetTrack(f[2].alpha, {ByteKey{0, 37}, ByteKey{255, 1}, ByteKey{255, 8}, ByteKey{0, 4}});
   f[2].hot = {128, -14, 0};
 }
 

@@ -28,6 +28,11 @@ inline void StepRestarting(Track& track) {
   if (track.IsFinished()) track.Seek(0);
 }
 
+// The keys of the byte, float and int tracks, for key tables.
+using ByteKey = ZelSDK::CKeyframeTrack::Key;
+using FloatKey = ZelSDK::CKeyframeTrackFloat::Key;
+using IntKey = ZelSDK::CKeyframeTrackInt::Key;
+
 // Key lists written as tables: SetTrack(track, {{value, frames}, ...}).
 template <class Track>
 inline void SetTrack(Track& track, std::initializer_list<typename Track::Key> keys) {
