@@ -3,6 +3,7 @@
 // eye cells, and 055's beam sprite.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "scene/adv/LayerEffect/ZelEffectKeyedCompositions.h"
@@ -27,7 +28,9 @@ struct TrackValue {
 };
 
 template <class Effect>
-void ExpectTracks(Effect& effect, const std::vector<TrackValue>& values, int number) {
+void ExpectTracks(Effect& effect, std::vector<TrackValue> values, int number) {
+  std::stable_sort(values.begin(), values.end(),
+                   [](const TrackValue& x, const TrackValue& y) { return x.frame < y.frame; });
   int frame = 0;
   for (const TrackValue& t : values) {
     RunTo(effect, frame, t.frame);
@@ -49,6 +52,11 @@ TEST_F(KeyedCompositionsTest, TrackValuesAtChosenFrames054) {
                    {181, 17, 30},     {182, 17, 28},      {251, 4, 255},      {252, 4, 233},
                    {262, 4, 21},      {263, 4, 0},        {311, 2, 4.728f},   {341, 2, 6.938f},
                    {600, 17, 255},    {600, 2, 6.938f},
+                   // a few values of the other tracks
+                   {141, 3, 0.975f},  {250, 3, 0.975f + 0.325f * 55 / 146}, {179, 5, 255},
+                   {163, 7, 135},     {252, 8, 28.5f},    {106, 9, 2.195f},   {245, 10, 127},
+                   {218, 11, 24.5f},  {89, 12, 2.195f},   {211, 13, 127},     {151, 14, 1.0f},
+                   {159, 14, 1.0f + 10.44f * 8 / 16},     {147, 16, 127},
                },
                54);
 }
@@ -156,7 +164,8 @@ TEST_F(KeyedCompositionsTest, TrackValuesAtChosenFrames055) {
                    {100, 8, 2.098f + 0.933f * 100 / 702}, {116, 6, 1.238f + 0.862f * 116 / 232},
                    {204, 3, 1.0f},   {205, 3, 1.019f},  {209, 15, 11},      {220, 13, 7.2f},  {221, 14, 255},
                    {230, 15, 255},   {233, 11, 1.574f}, {235, 4, 0.858f},   {236, 4, 0.858f + 2.481f / 120},
-                   {254, 15, 0},     {321, 5, 255},     {322, 5, 247},      {700, 1, 1.15f},  {900, 7, 0},
+                   {254, 15, 0},     {351, 9, 2.775f},  {351, 10, 2.514f},  {224, 12, 4.11f + 0.31f * 10 / 18},
+                   {321, 5, 255},     {322, 5, 247},      {700, 1, 1.15f},  {900, 7, 0},
                },
                55);
 }
