@@ -76,6 +76,7 @@ const EditionProfile kSecond = {
 
     // --- numbered effects
     .effectSnapshotOmitsFogAndEmitter = true,
+    .effectHighestNumber = 74,
     .effect045Layouts = 6,
     .effect053Backdrop = nullptr,
 
@@ -146,6 +147,7 @@ const EditionProfile kFirst = {
 
     // --- numbered effects
     .effectSnapshotOmitsFogAndEmitter = false,
+    .effectHighestNumber = 63,
     .effect045Layouts = 5,
     .effect053Backdrop = "adv\\effect\\053\\キャラ.bmp",
 

@@ -58,10 +58,10 @@ bool CKeyframeTrack::IsFinished() const {
   return index_ + 1 >= keys_.size();
 }
 
-float GetValueUnclamped(const CTweenFloat& tween) {
-  if (tween.duration == 0) return tween.end;
-  const long double s = tween.start, e = tween.end, d = tween.duration, t = tween.elapsed;
-  if (tween.start > tween.end) return static_cast<float>(e + (d - t) * (s - e) / d);
+float CTweenFloat::GetValueUnclamped() const {
+  if (duration == 0) return end;
+  const long double s = start, e = end, d = duration, t = elapsed;
+  if (start > end) return static_cast<float>(e + (d - t) * (s - e) / d);
   return static_cast<float>(s + (e - s) * t / d);
 }
 

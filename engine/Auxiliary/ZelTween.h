@@ -27,6 +27,9 @@ struct TweenFields {
 
 struct CTweenFloat : TweenFields<float> {
   float GetValue() const;
+  // The same line without the clamps: an elapsed beyond the duration or below 0 extrapolates (the end
+  // when the duration is 0).
+  float GetValueUnclamped() const;
 };
 
 // The value rule of both tweens: `end` when the duration is 0 or elapsed has reached it, `start` while
@@ -67,8 +70,8 @@ class CKeyframeTrack {
 
 // --- the effects' additions: unclamped float values, unsigned tweens, seeking and the float and int tracks
 
-// The float tween's line without its clamps: an elapsed beyond the duration or below 0 extrapolates.
-float GetValueUnclamped(const CTweenFloat& tween);
+// The float tween's line without its clamps (CTweenFloat::GetValueUnclamped).
+inline float GetValueUnclamped(const CTweenFloat& tween) { return tween.GetValueUnclamped(); }
 
 // The int tween's rule on unsigned values with unsigned arithmetic.
 struct CTweenUInt : TweenFields<uint32_t> {

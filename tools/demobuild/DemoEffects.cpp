@@ -25,7 +25,7 @@ struct EffectPicture {
   int width, height;
   std::vector<CellRect> cells;  // empty: one cell over the whole picture
   Look look = Look::kCells;
-  uint32_t colour = 0;  // glows: the centre's colour
+  uint32_t colour = 0;  // glows: the centre's colour; a whole-picture cell: its hue (default: from the path)
   const char* label = nullptr;  // the whole-picture cell's label (default: the file's name)
   int firstNumber = 0;          // the number of the first cell (a sheet that continues another's cells)
 };
@@ -149,7 +149,7 @@ const std::vector<EffectPicture>& Manifest() {
       {"adv\\effect\\060\\kiri002.png", 256, 256, {}, Look::kCells, 0, "KIRI002"},
       {"adv\\effect\\063\\Parts01.bmp", 1024, 1024, {}, Look::kNoise},
       {"adv\\event\\07\\07_329_56.bmp", 512, 480, {}, Look::kCells, 0, "07_329_56"},
-      {"adv\\event\\07\\07_329_58.bmp", 512, 480, {}, Look::kCells, 0, "07_329_58"},
+      {"adv\\event\\07\\07_329_58.bmp", 512, 480, {}, Look::kCells, Rgb(255, 170, 60), "07_329_58"},
       {"adv\\event\\06\\06_203_55.bmp", 512, 480, {}, Look::kCells, 0, "06_203_55"},
       {"adv\\event\\06\\06_203_56.bmp", 512, 480, {}, Look::kCells, 0, "06_203_56"},
       {"adv\\event\\06\\06_203_57.bmp", 512, 480, {}, Look::kCells, 0, "06_203_57"},
@@ -201,7 +201,8 @@ void Draw(Canvas& c, const EffectPicture& p) {
       break;
   }
   if (p.cells.empty()) {
-    c.Cell(0, 0, p.width, p.height, CellHue(PathHash(p.path)), p.label ? p.label : FileLabel(p.path));
+    const uint32_t hue = p.colour ? p.colour : CellHue(PathHash(p.path));
+    c.Cell(0, 0, p.width, p.height, hue, p.label ? p.label : FileLabel(p.path));
     return;
   }
   for (size_t i = 0; i < p.cells.size(); ++i) {

@@ -188,11 +188,20 @@ std::optional<EffectInit> FirstEdition(int number, const Args& a) {
   }
 }
 
+// The tables of forms by the highest number they know; the edition's profile names its range.
+struct FormsTable {
+  int highestNumber;
+  std::optional<EffectInit> (*forms)(int number, const Args& a);
+};
+const FormsTable kFormsTables[] = {{74, &SecondEdition}, {63, &FirstEdition}};
+
 }  // namespace
 
 std::optional<EffectInit> EffectInitFor(EditionId edition, int number, const ZelSDK::CDataTag& args) {
-  const Args a(args);
-  return edition == EditionId::First ? FirstEdition(number, a) : SecondEdition(number, a);
+  const int highest = ZelSDK::EditionProfileOf(edition).effectHighestNumber;
+  for (const FormsTable& table : kFormsTables)
+    if (table.highestNumber == highest) return table.forms(number, Args(args));
+  return std::nullopt;
 }
 
 }  // namespace ZelGame

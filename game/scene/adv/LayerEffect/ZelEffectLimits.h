@@ -9,6 +9,10 @@ namespace ZelGame {
 constexpr size_t kEffectMaxNewPerFrame = 1000;
 constexpr size_t kEffectMaxLiveObjects = 20000;
 
+// A count of objects asked for at once (a particle set's or spark emitter's count): below 0 none, above
+// the live limit the limit, which is logged (`what` names the objects).
+size_t LimitedObjectCount(long long asked, const char* what);
+
 class CEffectLimitLog {
  public:
   // Logs the first call only, naming the effect number and what was cut.

@@ -54,6 +54,8 @@ const MakerEntry kMakers[] = {
     {74, &MakeEffect<CLayerDrawEffect074>},
 };
 
+constexpr int kFirstEditionHighestNumber = 63;
+
 // The numbers that the first edition builds with classes of its own (nullptr until that class exists).
 const MakerEntry kFirstEditionOwn[] = {
     {22, nullptr}, {38, nullptr}, {44, nullptr}, {48, nullptr}, {52, nullptr}, {59, nullptr}, {60, nullptr},
@@ -69,7 +71,8 @@ const MakerEntry* Find(const MakerEntry (&table)[N], int number) {
 }  // namespace
 
 EffectMaker FindEffectMaker(ZelSDK::EditionId edition, int number) {
-  if (edition == ZelSDK::EditionId::First)
+  // The edition whose factory stops at 63 has the classes of its own.
+  if (ZelSDK::EditionProfileOf(edition).effectHighestNumber == kFirstEditionHighestNumber)
     if (const MakerEntry* own = Find(kFirstEditionOwn, number)) return own->maker;
   const MakerEntry* e = Find(kMakers, number);
   return e ? e->maker : nullptr;

@@ -13,7 +13,7 @@ using ZelSDK::Vector3;
 void CParticleSet::Init(const SparkParams& p) {
   picture_.Load("adv\\effect\\kiri\\maru.png");
   width_ = p.size;
-  const size_t count = size_t(std::clamp<int64_t>(p.count, 0, int64_t(kEffectMaxLiveObjects)));
+  const size_t count = LimitedObjectCount(p.count, "particles");
   particles_.assign(count, Particle{});
   for (Particle& particle : particles_) {
     particle.position = {p.x, p.y, p.z};

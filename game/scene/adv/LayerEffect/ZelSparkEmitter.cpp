@@ -24,7 +24,7 @@ void CSparkEmitter::Init(const SparkParams& p, int colour) {
   glow_ = p.glow;
   glowAlpha_.Set(255, 0, 20);
   frame_ = 0;
-  const size_t count = size_t(std::clamp<int64_t>(p.count, 0, int64_t(kEffectMaxLiveObjects)));
+  const size_t count = LimitedObjectCount(p.count, "sparks");
   sparks_.assign(count, Spark{});
   for (Spark& spark : sparks_) {
     const SparkStart start = DrawSparkStart(p);

@@ -2,8 +2,10 @@
 // the layer's parameters left out of the effect's drawing, and saving and restoring number and arguments.
 #include <gtest/gtest.h>
 
+#include "Graphic/ZelCamera.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect.h"
 #include "scene/adv/ZelLayer.h"
+#include "scene/adv/ZelSceneAdvImpl.h"
 #include "tests/game/scene/adv/LayerEffect/EffectTestSupport.h"
 
 namespace {
@@ -60,6 +62,44 @@ TEST_F(EffectHostTest, OnlyTheEffectsWithACameraOfTheirOwnAskForTheSceneCamera) 
   CLayer layer;
   layer.CreateEffect(73, EffectArgs({}));
   EXPECT_FALSE(layer.Draw(rig_.Device(), 0));
+}
+
+// Stands in for 012, 013 and 058 in a layer: sets a camera of its own on the device, and answers what the
+// host answers for those numbers.
+class OwnCameraDraw : public ZelGame::CLayerDraw {
+ public:
+  explicit OwnCameraDraw(bool report) : report_(report) {
+    camera_.Init(640, 480, 1.0f, 1000.0f);
+    camera_.SetEye({100.0f, 50.0f, -300.0f});
+  }
+  bool Draw(const ZelGame::CEraseTransition&, const ZelGame::LayerDrawParam&, ZelSDK::CRenderDevice& device,
+            int) override {
+    device.SetCamera(camera_);
+    return report_;
+  }
+  ZelSDK::CCamera camera_;
+
+ private:
+  bool report_;
+};
+
+TEST_F(EffectHostTest, AfterAnEffectWithItsOwnCameraTheSceneDrawsTheNextLayerUnderItsCamera) {
+  // Layer 20 is drawn first (highest number first), then 073 in layer 10.
+  for (const bool report : {true, false}) {
+    ZelGame::CSceneAdvImpl scene;
+    scene.m_camera.Reset();
+    auto own = std::make_shared<OwnCameraDraw>(report);
+    scene.LayerAt(20).Attach(ZelGame::kLayerEffect, own);
+    ASSERT_EQ(scene.LayerAt(10).CreateEffect(73, EffectArgs({-1})), 0);
+    rig_.Driver().TakeRecords();
+    scene.DrawLayers(&rig_.Device(), 0);
+    const auto records = rig_.Driver().TakeRecords();
+    ASSERT_EQ(records.size(), 1u);
+    const ZelSDK::Matrix scenes = scene.m_camera.GetCamera().GetViewMatrix();
+    const ZelSDK::Matrix owns = own->camera_.GetViewMatrix();
+    const ZelSDK::Matrix& expected = report ? scenes : owns;
+    EXPECT_EQ(std::memcmp(&records[0].view, &expected, sizeof expected), 0) << "report " << report;
+  }
 }
 
 TEST_F(EffectHostTest, TheLayersParametersDoNotReachTheEffect) {

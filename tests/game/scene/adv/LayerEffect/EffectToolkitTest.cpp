@@ -167,6 +167,27 @@ TEST_F(EffectToolkitTest, TrailModeDrawsThirteenSquaresPerSpark) {
   EXPECT_FLOAT_EQ(set.Particles()[0].velocity.x, 0.0f);
 }
 
+TEST_F(EffectToolkitTest, CountsBeyondTheLiveLimitAreCutAndLogged) {
+  struct Case {
+    int32_t count;
+    size_t made;
+    bool logged;
+  } cases[] = {{-5, 0, false}, {0, 0, false}, {20000, 20000, false}, {20001, 20000, true}, {INT32_MAX, 20000, true}};
+  for (const Case& c : cases) {
+    SparkParams p = Params();
+    p.count = c.count;
+    log_.lines.clear();
+    CParticleSet set;
+    set.Init(p);
+    EXPECT_EQ(set.Particles().size(), c.made) << c.count;
+    EXPECT_EQ(log_.HasPrefix("particles "), c.logged) << c.count;
+    CSparkEmitter emitter;
+    emitter.Init(p, 0);
+    EXPECT_EQ(emitter.Sparks().size(), c.made) << c.count;
+    EXPECT_EQ(log_.HasPrefix("sparks "), c.logged) << c.count;
+  }
+}
+
 TEST(EffectMeshTest, FrameMeshesCoverThePlaneWithAWindowInTheMiddle) {
   struct Case {
     int number;

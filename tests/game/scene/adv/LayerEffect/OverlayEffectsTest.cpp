@@ -74,6 +74,8 @@ TEST_F(OverlayEffectsTest, Blink072) {
       {{0, 255, 0, 100, 0, 0}, {{0, 0}, {1, 255}, {2, 0}, {3, 255}, {4, 0}}},
       // equal percentages hold one alpha
       {{0, 255, 0, 50, 50, 3}, {{0, 127}, {1, 127}, {7, 127}}},
+      // a fade of 300 frames stands halfway at frame 150, also on its way back
+      {{0, 255, 0, 100, 0, 300}, {{0, 255}, {150, 127}, {300, 0}, {301, 0}, {451, 127}}},
   };
   for (const Case& c : cases) {
     auto blink = Make(72, c.args);
@@ -131,6 +133,7 @@ TEST_F(OverlayEffectsTest, FilmNoise063) {
   } cases[] = {
       {{}, {{0, 255}, {1, 255}, {100, 255}}},
       {{90}, {{0, 90}, {1, 90}, {500, 90}}},  // one argument keeps its alpha for ever
+      {{255, 0, 300}, {{0, 255}, {150, 127}, {300, 0}, {400, 0}}},  // 300 frames: 127 at frame 150
       {{0, 200, 10}, {{0, 0}, {5, 100}, {10, 200}, {11, 200}}},
   };
   RandomSeed(63);
