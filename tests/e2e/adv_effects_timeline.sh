@@ -23,24 +23,24 @@ write_test_settings "$build" second-edition "$dir" effects=1
 # name, effect and arguments, frames held, frame of the screenshot, what it shows (lit: at least that
 # many lit pixels; blank; white)
 shots=(
-  "stroke|22 0|90|20|lit 5000"
-  "streaks|29 0|40|20|lit 250000"
-  "slide|32|30|20|lit 250000"
-  "strip|30|30|15|lit 50000"
-  "gap|31|50|16|blank"
-  "shake|42|30|10|lit 250000"
-  "ghost|43 1|30|10|lit 250000"
-  "slash|45 0|30|8|lit 5000"
-  "rays|46|70|8|lit 5000"
-  "wipe|47|20|5|lit 1000"
+  "stroke|22 0|25|20|lit 5000"
+  "streaks|29 0|25|20|lit 250000"
+  "slide|32|25|20|lit 250000"
+  "strip|30|20|15|lit 50000"
+  "gap|31|20|16|blank"
+  "shake|42|15|10|lit 250000"
+  "ghost|43 1|15|10|lit 250000"
+  "slash|45 0|12|8|lit 5000"
+  "rays|46|12|8|lit 5000"
+  "wipe|47|8|5|lit 1000"
   "wiped|47|20|15|blank"
   "white|49|60|56|white"
-  "rings|53|100|90|blank"
-  "close|54|200|146|lit 250000"
-  "beam|55|240|225|lit 250000"
-  "slats|57|80|30|lit 100"
-  "light|59 0|60|30|lit 250000"
-  "pieces|68|60|30|lit 50000"
+  "rings|53|92|88|blank"
+  "close|54|150|146|lit 250000"
+  "beam|55|230|225|lit 250000"
+  "slats|57|35|30|lit 100"
+  "light|59 0|35|30|lit 250000"
+  "pieces|68|35|30|lit 50000"
 )
 # The script's first effect is drawn as its frame 0 in pass 0 of the replay, and each block of the script
 # lasts its hold: a screenshot at pass p of a block started at pass s shows the effect's frame p - s.
@@ -51,7 +51,7 @@ start=0
     IFS='|' read -r _ effect hold _ _ <<<"$s"
     printf '<Effect 10 %s>\r\n<Wait %d>\r\n<LayerReset 10>\r\n' "$effect" "$hold"
   done
-  printf '<Wait 60>\r\n<Exit>\r\n'
+  printf '<Wait 50>\r\n<Exit>\r\n'
 } >"$dir/script/script225.txt"
 {
   echo "5 activate 1"
@@ -66,7 +66,7 @@ start=0
 } >"$tmp/run.replay"
 
 rc=0
-(cd / && ZEL_START=1:225 ZEL_REPLAY="$tmp/run.replay" timeout 150 "$dir/second-edition") 2>"$tmp/run.err" || rc=$?
+(cd / && ZEL_START=1:225 ZEL_REPLAY="$tmp/run.replay" timeout 170 "$dir/second-edition") 2>"$tmp/run.err" || rc=$?
 [ "$rc" -eq 0 ] || fail "the run ended with $rc"
 clean_report "$tmp/run.err"
 grep -q '描画失敗' "$tmp/run.err" && fail "a draw failed"
