@@ -79,6 +79,8 @@ const EditionProfile kSecond = {
     // --- numbered effects
     .effectSnapshotOmitsFogAndEmitter = true,
     .effectHighestNumber = 74,
+    .effect045Layouts = 6,
+    .effect053Backdrop = nullptr,
 
     // --- menu scenes
     .titlePushesCursor = false,
@@ -165,6 +167,8 @@ const EditionProfile kFirst = {
     // --- numbered effects
     .effectSnapshotOmitsFogAndEmitter = false,
     .effectHighestNumber = 63,
+    .effect045Layouts = 5,
+    .effect053Backdrop = "adv\\effect\\053\\キャラ.bmp",
 
     // --- menu scenes
     .titlePushesCursor = true,

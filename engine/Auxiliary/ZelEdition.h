@@ -95,6 +95,8 @@ struct EditionProfile {
   bool effectSnapshotOmitsFogAndEmitter;  // a snapshot of mode 1 also leaves out 060 and 061 (always 006, 015, 034)
   int effectHighestNumber;        // the factory knows 1..this without 36; its table of argument forms and
                                   // classes is the one made for that range (74, or 63 with forms of its own)
+  int effect045Layouts;                   // the slash layouts of effect 045 (0 to this - 1; others draw nothing)
+  const char* effect053Backdrop;          // a picture effect 053 draws first, whole, at alpha 84 (nullptr: none)
 
   // --- menu scenes
   bool titlePushesCursor;         // the title pushes cursor kind 0 and pops it in GetOutput (else empties the stack and sets 0)

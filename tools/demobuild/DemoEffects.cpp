@@ -27,6 +27,7 @@ struct EffectPicture {
   Look look = Look::kCells;
   uint32_t colour = 0;  // glows: the centre's colour; a whole-picture cell: its hue (default: from the path)
   const char* label = nullptr;  // the whole-picture cell's label (default: the file's name)
+  int firstNumber = 0;          // the number of the first cell (a sheet that continues another's cells)
 };
 
 // Fourteen cells of 25 texel rows from the top.
@@ -48,6 +49,27 @@ std::vector<CellRect> Grid(int count, int size, int perRow) {
 std::vector<CellRect> WithGrid(std::vector<CellRect> cells, int count) {
   for (const CellRect& r : Grid(count, 64, 4)) cells.push_back(r);
   return cells;
+// Cells of w x h in rows of `columns`, on a pitch of (pitchX, pitchY), numbered row by row.
+std::vector<CellRect> Grid(int count, int columns, int w, int h, int pitchX, int pitchY, int left = 0, int top = 0) {
+  std::vector<CellRect> out;
+  for (int i = 0; i < count; ++i) {
+    const int x = left + i % columns * pitchX, y = top + i / columns * pitchY;
+    out.push_back({x, y, x + w, y + h});
+  }
+  return out;
+}
+
+// Strip cells of w x h side by side, then the rectangles given.
+std::vector<CellRect> Strip(int count, int w, int h, std::vector<CellRect> more = {}) {
+  std::vector<CellRect> out = Grid(count, count, w, h, w, h);
+  out.insert(out.end(), more.begin(), more.end());
+  return out;
+}
+
+// The grid, then the rectangles given.
+std::vector<CellRect> GridAnd(std::vector<CellRect> grid, std::vector<CellRect> more) {
+  grid.insert(grid.end(), more.begin(), more.end());
+  return grid;
 }
 
 const std::vector<EffectPicture>& Manifest() {
@@ -92,6 +114,73 @@ const std::vector<EffectPicture>& Manifest() {
       {"adv\\effect\\034\\Parts01.png", 128, 32, {}, Look::kCells, Rgb(120, 200, 255), "034"},
       {"adv\\effect\\061\\parts01.png", 64, 64, {}, Look::kCells, Rgb(240, 240, 255), "061"},
       {"adv\\effect\\071\\parts01.png", 64, 64, {}, Look::kCells, Rgb(255, 150, 60), "071"},
+      // sword strokes, slide-ins and speed streaks
+      {"adv\\effect\\022\\剣先.png", 256, 32, {{0, 0, 256, 32}}},
+      {"adv\\effect\\029\\parts01.png", 256, 256, {{0, 0, 127, 64}, {128, 0, 255, 63}, {1, 64, 127, 128},
+          {128, 64, 256, 160}}},
+      {"adv\\effect\\029\\parts02.png", 256, 256, {{0, 0, 127, 64}, {128, 0, 255, 63}, {1, 64, 127, 128},
+          {128, 64, 256, 160}}},
+      {"adv\\effect\\032\\parts01.png", 256, 256, {{0, 0, 256, 192}, {0, 193, 256, 224}, {0, 224, 96, 255}}},
+      // frame-strip animations
+      {"adv\\effect\\030\\parts01.png", 512, 512, Grid(6, 2, 256, 170, 256, 170)},
+      {"adv\\effect\\030\\parts02.png", 512, 512, Grid(6, 2, 256, 170, 256, 170), Look::kCells, 0, nullptr, 6},
+      {"adv\\effect\\031\\parts01.png", 1024, 1024, GridAnd(Grid(8, 4, 256, 159, 256, 159),
+          Grid(4, 2, 512, 318, 512, 318, 0, 318))},
+      {"adv\\effect\\031\\parts02.png", 512, 512, Grid(6, 2, 256, 159, 256, 159)},
+      {"adv\\effect\\031\\parts03.png", 512, 512, {{0, 0, 512, 318}}},
+      {"adv\\effect\\042\\parts01.png", 512, 512, Grid(16, 4, 128, 128, 128, 128)},
+      {"adv\\effect\\042\\parts02.png", 512, 512, {{0, 0, 320, 240}, {321, 0, 416, 96}, {320, 96, 480, 216},
+          {0, 256, 320, 496}}},
+      {"adv\\effect\\043\\satori00_16.png", 512, 512, Strip(17, 30, 360)},
+      {"adv\\effect\\043\\satori17_22.png", 256, 512, Strip(6, 30, 360), Look::kCells, 0, nullptr, 17},
+      {"adv\\effect\\043\\bg00_11.png", 512, 512, Grid(12, 3, 160, 120, 170, 130)},
+      {"adv\\effect\\043\\bg12_22.png", 512, 512, Grid(11, 3, 160, 120, 170, 130), Look::kCells, 0, nullptr, 12},
+      {"adv\\effect\\045\\Parts01.png", 512, 512, GridAnd(Grid(5, 1, 256, 96, 256, 96), {{256, 0, 512, 96}})},
+      // timed light and picture bursts
+      {"adv\\effect\\046\\Parts01.png", 256, 256, GridAnd(GridAnd(Grid(6, 1, 127, 32, 0, 32, 1, 64),
+          Grid(8, 1, 126, 32, 0, 32, 129, 0)), {{0, 0, 128, 32}, {0, 32, 128, 64}})},
+      {"adv\\effect\\047\\Parts01.png", 1024, 1024, {{1, 1, 15, 45}, {15, 1, 47, 103}, {47, 1, 103, 125},
+          {103, 1, 168, 147}, {1, 150, 82, 396}, {82, 150, 165, 425}, {1, 450, 90, 774}, {100, 450, 197, 836},
+          {200, 500, 315, 980}, {400, 1, 612, 481}, {351, 500, 913, 981}}},
+      {"adv\\effect\\049\\bg01.png", 512, 512, Grid(12, 3, 160, 120, 170, 130)},
+      {"adv\\effect\\049\\bg02.png", 512, 512, Grid(12, 3, 160, 120, 170, 130), Look::kCells, 0, nullptr, 12},
+      {"adv\\effect\\049\\Parts01.png", 512, 512, Grid(4, 2, 256, 200, 256, 256)},
+      {"adv\\effect\\049\\Parts02.png", 512, 512, Grid(4, 2, 256, 200, 256, 256), Look::kCells, 0, nullptr, 4},
+      {"adv\\effect\\049\\Parts03.png", 256, 128, {{0, 0, 160, 120}}},
+      // keyframed picture compositions
+      {"adv\\effect\\054\\Parts01.png", 512, 512, GridAnd(GridAnd({{250, 0, 320, 70}, {320, 0, 390, 70},
+          {390, 0, 460, 70}}, Grid(8, 5, 70, 70, 70, 70, 160, 80)), GridAnd(Grid(8, 2, 84, 45, 90, 50, 321, 280),
+          {{0, 0, 160, 120}, {170, 0, 250, 80}, {370, 150, 498, 278}, {0, 220, 320, 330}, {0, 130, 80, 190},
+          {0, 350, 320, 460}}))},
+      {"adv\\effect\\055\\Parts01.png", 512, 512, GridAnd(Grid(8, 8, 60, 50, 60, 50, 0, 460), {{170, 0, 330, 120},
+          {340, 0, 500, 120}, {0, 130, 150, 229}, {150, 130, 290, 200}, {290, 130, 470, 270}, {0, 230, 80, 290},
+          {130, 300, 258, 428}, {0, 300, 128, 428}})},
+      {"adv\\effect\\055\\BG01.png", 512, 512, {{0, 0, 512, 384}}},
+      {"adv\\sprite\\beam01.png", 256, 128, Strip(4, 64, 128)},
+      // face, ring and slat bursts
+      {"adv\\effect\\050\\face.png", 512, 512, {{0, 0, 345, 480}, {345, 0, 511, 240}, {345, 256, 511, 496}}},
+      {"adv\\effect\\050\\wa.png", 128, 128, {}, Look::kGlow, Rgb(255, 200, 120)},
+      {"adv\\effect\\050\\Parts01.png", 512, 512, GridAnd(Grid(7, 1, 254, 64, 0, 64, 1, 0), {{256, 0, 416, 120}})},
+      {"adv\\effect\\050\\Parts02.png", 512, 512, GridAnd(Grid(3, 1, 170, 170, 0, 170), {{170, 0, 340, 170},
+          {170, 170, 340, 340}})},
+      {"adv\\effect\\053\\wa.png", 128, 128, {}, Look::kGlow, Rgb(255, 160, 60)},
+      {"adv\\effect\\053\\新円.png", 128, 128, {}, Look::kGlow, Rgb(160, 220, 255)},
+      {"adv\\effect\\053\\Parts01.png", 512, 512, Grid(12, 3, 160, 120, 170, 130)},
+      {"adv\\effect\\057\\Parts01.png", 64, 256, {{0, 0, 50, 255}}},
+      // looping keyframed compositions
+      {"adv\\effect\\059\\サトリ背景.png", 512, 512, {{0, 0, 320, 371}}},
+      {"adv\\effect\\059\\サトリ背景２.png", 512, 512, {{0, 0, 320, 371}}, Look::kCells, 0, nullptr, 1},
+      {"adv\\effect\\059\\サトリグラデ.png", 256, 256, {}, Look::kGlow, Rgb(255, 240, 200)},
+      {"adv\\effect\\059\\サトリマスク.png", 800, 742, {{0, 0, 800, 60}, {0, 682, 800, 742}, {0, 60, 60, 682},
+          {740, 60, 800, 682}}},
+      {"adv\\effect\\059\\サトリマスク夜.png", 800, 742, {{0, 0, 800, 60}, {0, 682, 800, 742}, {0, 60, 60, 682},
+          {740, 60, 800, 682}}, Look::kCells, 0, nullptr, 10},
+      {"adv\\effect\\059\\サトリマスク夜2.png", 800, 742, {{0, 0, 800, 60}, {0, 682, 800, 742}, {0, 60, 60, 682},
+          {740, 60, 800, 682}}, Look::kCells, 0, nullptr, 20},
+      {"adv\\effect\\059\\サトリマスク夜_竜.png", 800, 742, {{0, 0, 800, 60}, {0, 682, 800, 742}, {0, 60, 60, 682},
+          {740, 60, 800, 682}}, Look::kCells, 0, nullptr, 30},
+      {"adv\\effect\\068\\Parts01.png", 1024, 1024, {{600, 520, 744, 611}, {600, 360, 924, 475},
+          {600, 280, 946, 350}, {0, 560, 406, 698}, {0, 260, 560, 552}, {0, 0, 772, 248}, {600, 640, 1000, 880}}},
       // screen overlays and event pictures
       {"adv\\effect\\056\\00.png", 256, 256, {}, Look::kCells, 0, "056 0"},
       {"adv\\effect\\056\\01.png", 256, 256, {}, Look::kCells, 0, "056 1"},
@@ -163,7 +252,8 @@ void Draw(Canvas& c, const EffectPicture& p) {
   }
   for (size_t i = 0; i < p.cells.size(); ++i) {
     const CellRect& r = p.cells[i];
-    c.Cell(r.left, r.top, r.right - r.left, r.bottom - r.top, CellHue(int(i)), std::to_string(i));
+    const int number = p.firstNumber + int(i);
+    c.Cell(r.left, r.top, r.right - r.left, r.bottom - r.top, CellHue(number), std::to_string(number));
   }
 }
 

@@ -1,5 +1,11 @@
 #include "scene/adv/LayerEffect/ZelEffectMakers.h"
 
+#include "scene/adv/LayerEffect/ZelEffectFaceRingSlat.h"
+#include "scene/adv/LayerEffect/ZelEffectFrameStrips.h"
+#include "scene/adv/LayerEffect/ZelEffectKeyedCompositions.h"
+#include "scene/adv/LayerEffect/ZelEffectLoopingCompositions.h"
+#include "scene/adv/LayerEffect/ZelEffectSwordStrokes.h"
+#include "scene/adv/LayerEffect/ZelEffectTimedBursts.h"
 #include "scene/adv/LayerEffect/ZelFadingParticleEmitter.h"
 #include "scene/adv/LayerEffect/ZelFallingPieces.h"
 #include "scene/adv/LayerEffect/ZelFireBackdropEffects.h"
@@ -34,10 +40,27 @@ const MakerEntry kMakers[] = {
     {8, &MakeEffect<CLayerDrawEffect008>},
     {9, &MakeEffect<CLayerDrawEffect009>},
     {15, &MakeEffect<CLayerDrawEffect015>},
+    {22, &MakeEffect<CLayerDrawEffect022>},
+    {29, &MakeEffect<CLayerDrawEffect029>},
+    {30, &MakeEffect<CLayerDrawEffect030>},
+    {31, &MakeEffect<CLayerDrawEffect031>},
+    {32, &MakeEffect<CLayerDrawEffect032>},
     {34, &MakeEffect<CLayerDrawEffect034>},
+    {42, &MakeEffect<CLayerDrawEffect042>},
+    {43, &MakeEffect<CLayerDrawEffect043>},
+    {45, &MakeEffect<CLayerDrawEffect045>},
+    {46, &MakeEffect<CLayerDrawEffect046>},
+    {47, &MakeEffect<CLayerDrawEffect047>},
     {48, &MakeEffect<CLayerDrawEffect048>},
+    {49, &MakeEffect<CLayerDrawEffect049>},
+    {50, &MakeEffect<CLayerDrawEffect050>},
     {51, &MakeEffect<CLayerDrawEffect051>},
+    {53, &MakeEffect<CLayerDrawEffect053>},
+    {54, &MakeEffect<CLayerDrawEffect054>},
+    {55, &MakeEffect<CLayerDrawEffect055>},
     {56, &MakeEffect<CLayerDrawEffect056>},
+    {57, &MakeEffect<CLayerDrawEffect057>},
+    {59, &MakeEffect<CLayerDrawEffect059>},
     {60, &MakeEffect<CLayerDrawEffect060>},
     {61, &MakeEffect<CLayerDrawEffect061>},
     {62, &MakeEffect<CLayerDrawEffect062>},
@@ -46,6 +69,7 @@ const MakerEntry kMakers[] = {
     {65, &MakeEffect<CLayerDrawEffect065>},
     {66, &MakeEffect<CLayerDrawEffect066>},
     {67, &MakeEffect<CLayerDrawEffect067>},
+    {68, &MakeEffect<CLayerDrawEffect068>},
     {69, &MakeEffect<CLayerDrawEffect069>},
     {70, &MakeEffect<CLayerDrawEffect070>},
     {71, &MakeEffect<CLayerDrawEffect071>},
