@@ -77,6 +77,12 @@ const EditionProfile kSecond = {
     // --- numbered effects
     .effectSnapshotOmitsFogAndEmitter = true,
     .effectHighestNumber = 74,
+    .effect013Viewpoints = 4,
+    .effect013SecondPanelY = -203.0f,
+    .effect026BlendArgument = true,
+    .effect035PictureArgument = true,
+    .effect037PictureArgument = true,
+    .effect039TwoScaleTracks = true,
 
     // --- menu scenes
 
@@ -146,6 +152,12 @@ const EditionProfile kFirst = {
     // --- numbered effects
     .effectSnapshotOmitsFogAndEmitter = false,
     .effectHighestNumber = 63,
+    .effect013Viewpoints = 3,
+    .effect013SecondPanelY = -205.0f,
+    .effect026BlendArgument = false,
+    .effect035PictureArgument = false,
+    .effect037PictureArgument = false,
+    .effect039TwoScaleTracks = false,
 
     // --- menu scenes
 

@@ -93,6 +93,12 @@ struct EditionProfile {
   bool effectSnapshotOmitsFogAndEmitter;  // a snapshot of mode 1 also leaves out 060 and 061 (always 006, 015, 034)
   int effectHighestNumber;        // the factory knows 1..this without 36; its table of argument forms and
                                   // classes is the one made for that range (74, or 63 with forms of its own)
+  int effect013Viewpoints;        // 013's viewpoints 0..this-1 (any other argument takes viewpoint 0)
+  float effect013SecondPanelY;    // the height of 013's second black panel
+  bool effect026BlendArgument;    // 026's third value picks its blend mode (else the mode is left as it is)
+  bool effect035PictureArgument;  // 035's arguments pick its pictures and mirroring (else parts01/02, unmirrored)
+  bool effect037PictureArgument;  // 037's argument picks its picture (else parts01, whose panels fade out)
+  bool effect039TwoScaleTracks;   // 039's pieces scale both ways by tracks (else vertically only, 2 across)
 
   // --- menu scenes
 

@@ -1,6 +1,13 @@
 #include "scene/adv/LayerEffect/ZelEffectMakers.h"
 
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectCamera.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectCutIn.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectFlashCutIn.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectIris.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectKeyFlash.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectPanel.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectStrike.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect060.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect063.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect069.h"
@@ -20,6 +27,26 @@ struct MakerEntry {
 
 // The classes of both editions, one line per effect number.
 const MakerEntry kMakers[] = {
+    {1, &MakeEffect<CLayerDrawEffect001>},
+    {2, &MakeEffect<CLayerDrawEffect002>},
+    {3, &MakeEffect<CLayerDrawEffect003>},
+    {10, &MakeEffect<CLayerDrawEffect010>},
+    {11, &MakeEffect<CLayerDrawEffect011>},
+    {12, &MakeEffect<CLayerDrawEffect012>},
+    {13, &MakeEffect<CLayerDrawEffect013>},
+    {14, &MakeEffect<CLayerDrawEffect014>},
+    {16, &MakeEffect<CLayerDrawEffect016>},
+    {17, &MakeEffect<CLayerDrawEffect017>},
+    {18, &MakeEffect<CLayerDrawEffect018>},
+    {19, &MakeEffect<CLayerDrawEffect019>},
+    {20, &MakeEffect<CLayerDrawEffect020>},
+    {25, &MakeEffect<CLayerDrawEffect025>},
+    {26, &MakeEffect<CLayerDrawEffect026>},
+    {27, &MakeEffect<CLayerDrawEffect027>},
+    {28, &MakeEffect<CLayerDrawEffect028>},
+    {35, &MakeEffect<CLayerDrawEffect035>},
+    {37, &MakeEffect<CLayerDrawEffect037>},
+    {39, &MakeEffect<CLayerDrawEffect039>},
     {56, &MakeEffect<CLayerDrawEffect056>},
     {60, &MakeEffect<CLayerDrawEffect060>},
     {63, &MakeEffect<CLayerDrawEffect063>},
