@@ -2,8 +2,6 @@
 // camera in every frame, its schedule, panels and flash in both editions; 014's pieces, flash and sides.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "scene/adv/LayerEffect/ZelLayerDrawEffectCamera.h"
 #include "tests/game/scene/adv/LayerEffect/EffectTraceSignature.h"
 
@@ -52,14 +50,6 @@ TEST_F(CameraCutInEffectsTest, CutIn013Schedule) {
                   {31, {"+parts01:250,0,475,225@17", back, kPanel, kPanel, kPanel, kPanel, "+list:parts02x2@255", "+list:parts02x2@255"}}},
                  "013");
   }
-}
-
-// The driver's view matrix is that of the camera.
-bool ViewIs(EffectRecordingDriver& driver, ZelSDK::CCamera camera) {
-  ZelSDK::Matrix view;
-  driver.GetViewMatrix(view);
-  const ZelSDK::Matrix& expected = camera.GetViewMatrix();
-  return std::memcmp(&view, &expected, sizeof view) == 0;
 }
 
 TEST_F(CameraCutInEffectsTest, CutIn013ViewpointsCameraAndPanels) {

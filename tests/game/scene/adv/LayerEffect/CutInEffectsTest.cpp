@@ -2,8 +2,6 @@
 // fades by their timing tables, the cut-ins' windows, zoom, mirroring, white-out and camera.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "scene/adv/LayerEffect/ZelLayerDrawEffectCutIn.h"
 #include "tests/game/scene/adv/LayerEffect/EffectTraceSignature.h"
 
@@ -74,11 +72,7 @@ TEST_F(CutInEffectsTest, LightStrips010) {
 
 TEST_F(CutInEffectsTest, CutIn011Timeline) {
   const std::string kZoomed = "parts01:340,0,510,120@255";
-  struct Case {
-    EditionId edition;
-    std::initializer_list<int> args;
-    std::vector<FrameWords> frames;
-  } cases[] = {
+  ExpectEditionFrames(rig_, 11, {
       {EditionId::Second, {0},
        {{0, {}},
         {1, {}},
@@ -99,13 +93,7 @@ TEST_F(CutInEffectsTest, CutIn011Timeline) {
               "fill:0,0,640,480#ffffff@255"}},
         {500, {kZoomed, "+parts01:170,130,330,250@255", "+parts01:170,130,330,250@255",
                "+parts01:0,260,160,380@255", "fill:0,0,640,480#ffffff@255"}}}},
-  };
-  for (const Case& c : cases) {
-    ScopedEdition edition(c.edition);
-    EffectTrace trace(rig_, BuildEffect(11, EffectArgs(c.args)));
-    ASSERT_TRUE(trace);
-    ExpectFrames(trace, c.frames, "011");
-  }
+  });
   // the zoom from 1.0 to 5.16 over 30 frames from frame 40 (times 4.05), the slide-in's path, both mirrored
   // by argument 1 and never in the first edition
   struct Mirror {
@@ -132,14 +120,6 @@ TEST_F(CutInEffectsTest, CutIn011Timeline) {
       ExpectCorners(quads[0], ExpectedCorners({320, 240}, {80, 60}, 170, 120, {sign * z, z}), "zoom");
     }
   }
-}
-
-// The driver's view matrix is that of the camera.
-bool ViewIs(EffectRecordingDriver& driver, ZelSDK::CCamera camera) {
-  ZelSDK::Matrix view;
-  driver.GetViewMatrix(view);
-  const ZelSDK::Matrix& expected = camera.GetViewMatrix();
-  return std::memcmp(&view, &expected, sizeof view) == 0;
 }
 
 TEST_F(CutInEffectsTest, CutIn012WindowsAndCamera) {

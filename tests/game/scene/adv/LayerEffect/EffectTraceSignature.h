@@ -5,6 +5,7 @@
 // alpha, "strip:shippo@255" a strip of other shape (streaks, particles), "mesh:parts01x10@255" a list.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,33 @@ inline std::string Joined(const std::vector<std::string>& words) {
 inline void ExpectFrames(EffectTrace& trace, const std::vector<FrameWords>& frames, const std::string& what) {
   for (const FrameWords& f : frames)
     EXPECT_EQ(Joined(trace.WordsAt(f.frame)), Joined(f.words)) << what << ", frame " << f.frame;
+}
+
+// A table row of an effect in one edition: its script arguments and the frames it draws.
+struct EditionFrames {
+  ZelSDK::EditionId edition;
+  std::vector<int> args;
+  std::vector<FrameWords> frames;
+};
+
+// Builds the effect for each row in its edition and compares the row's frames.
+inline void ExpectEditionFrames(EffectRig& rig, int number, const std::vector<EditionFrames>& rows) {
+  for (const EditionFrames& row : rows) {
+    ZelSDK::ScopedEdition edition(row.edition);
+    EffectTrace trace(rig, BuildEffect(number, EffectArgs(row.args)));
+    ASSERT_TRUE(trace) << number;
+    std::string what = std::to_string(number) + " (";
+    for (int a : row.args) what += std::to_string(a) + " ";
+    ExpectFrames(trace, row.frames, what + ")");
+  }
+}
+
+// Whether the driver's view matrix is that of the camera.
+inline bool ViewIs(EffectRecordingDriver& driver, ZelSDK::CCamera camera) {
+  ZelSDK::Matrix view;
+  driver.GetViewMatrix(view);
+  const ZelSDK::Matrix& expected = camera.GetViewMatrix();
+  return std::memcmp(&view, &expected, sizeof view) == 0;
 }
 
 }  // namespace zeltest

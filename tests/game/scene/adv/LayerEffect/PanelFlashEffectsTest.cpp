@@ -62,11 +62,7 @@ TEST_F(PanelFlashEffectsTest, Panels026ByTimingSetAndBlend) {
 }
 
 TEST_F(PanelFlashEffectsTest, Panels035PicturesMirrorAndBlackOut) {
-  struct Case {
-    EditionId edition;
-    std::initializer_list<int> args;
-    std::vector<FrameWords> frames;
-  } cases[] = {
+  ExpectEditionFrames(rig_, 35, {
       {EditionId::Second, {0},
        {{0, {}},
         {1, {"parts01:0,0,256,192@127", "parts02:0,0,256,192@127", "parts02:256,0,512,192@127"}},
@@ -80,13 +76,7 @@ TEST_F(PanelFlashEffectsTest, Panels035PicturesMirrorAndBlackOut) {
       {EditionId::Second, {2, 0}, {{1, {}}, {58, {kBlack + "255"}}}},
       // the first edition always shows parts01 and parts02
       {EditionId::First, {1, 1}, {{1, {"parts01:0,0,256,192@127", "parts02:0,0,256,192@127", "parts02:256,0,512,192@127"}}}},
-  };
-  for (const Case& c : cases) {
-    ScopedEdition edition(c.edition);
-    EffectTrace trace = Trace(35, c.args);
-    ASSERT_TRUE(trace);
-    ExpectFrames(trace, c.frames, "035");
-  }
+  });
   // mirror 0 and 1 flip the panels about the centre; 2 draws them at scale 0; the first edition never mirrors
   struct Mirror {
     EditionId edition;
@@ -107,11 +97,7 @@ TEST_F(PanelFlashEffectsTest, Panels035PicturesMirrorAndBlackOut) {
 }
 
 TEST_F(PanelFlashEffectsTest, Panels037BuildAndHold) {
-  struct Case {
-    EditionId edition;
-    std::initializer_list<int> args;
-    std::vector<FrameWords> frames;
-  } cases[] = {
+  ExpectEditionFrames(rig_, 37, {
       {EditionId::Second, {0},
        {{0, {}},
         {2, {"parts01:0,0,174,240@127"}},
@@ -125,13 +111,7 @@ TEST_F(PanelFlashEffectsTest, Panels037BuildAndHold) {
         {14, {"parts01:0,0,174,240@127", "parts01:0,250,320,490@255"}},
         {43, {}},
         {100, {}}}},
-  };
-  for (const Case& c : cases) {
-    ScopedEdition edition(c.edition);
-    EffectTrace trace = Trace(37, c.args);
-    ASSERT_TRUE(trace);
-    ExpectFrames(trace, c.frames, "037");
-  }
+  });
   // each panel around the middle of its rectangle, twice its size
   EffectTrace trace = Trace(37, {0});
   const auto quads = trace.QuadsAt(12);
