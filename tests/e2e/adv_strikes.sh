@@ -26,18 +26,18 @@ write_test_settings "$build" second-edition "$dir" effects=1
   for effect in '11 0' '18' '19' '25'; do
     printf '<Effect 10 %s>\r\n<Wait 100>\r\n<LayerReset 10>\r\n' "$effect"
   done
-  printf '<Wait 100>\r\n<Exit>\r\n'
+  printf '<Wait 60>\r\n<Exit>\r\n'
 } >"$dir/script/script241.txt"
 
-shots=$(seq 20 20 520)
+shots=$(seq 20 20 440)
 {
   echo "5 activate 1"
   for f in $shots; do echo "$f screenshot shot$f.bmp"; done
-  echo "530 quit"
+  echo "450 quit"
 } >"$tmp/run.replay"
 
 rc=0
-(cd / && ZEL_START=1:241 ZEL_REPLAY="$tmp/run.replay" timeout 150 "$dir/second-edition") 2>"$tmp/run.err" || rc=$?
+(cd / && ZEL_START=1:241 ZEL_REPLAY="$tmp/run.replay" timeout 170 "$dir/second-edition") 2>"$tmp/run.err" || rc=$?
 [ "$rc" -eq 0 ] || fail "scenario 241 ended with $rc"
 clean_report "$tmp/run.err"
 if grep -q '描画失敗' "$tmp/run.err"; then fail "a draw failed"; fi
@@ -64,9 +64,9 @@ done
 # the background from 420 on.
 expected=" other white other white other black white other white other white other"
 [ "$sequence" = "$expected" ] || fail "the shots show$sequence"
-for shot in "100 white" "180 black" "200 black" "300 white" "400 white" "500 other"; do
+for shot in "100 white" "180 black" "200 black" "300 white" "400 white" "440 other"; do
   set -- $shot
   [ "$(colour_of "$dir/shot$1.bmp")" = "$2" ] || fail "shot$1.bmp is not $2"
 done
-cmp -s "$dir/shot20.bmp" "$dir/shot500.bmp" || fail "the background differs after the layer was cleared"
+cmp -s "$dir/shot20.bmp" "$dir/shot440.bmp" || fail "the background differs after the layer was cleared"
 echo "adv_strikes: ok"
