@@ -81,6 +81,12 @@ const EditionProfile kSecond = {
     .effectHighestNumber = 74,
     .effect045Layouts = 6,
     .effect053Backdrop = nullptr,
+    .effect013Viewpoints = 4,
+    .effect013SecondPanelY = -203.0f,
+    .effect026BlendArgument = true,
+    .effect035PictureArgument = true,
+    .effect037PictureArgument = true,
+    .effect039TwoScaleTracks = true,
 
     // --- menu scenes
     .titlePushesCursor = false,
@@ -169,6 +175,12 @@ const EditionProfile kFirst = {
     .effectHighestNumber = 63,
     .effect045Layouts = 5,
     .effect053Backdrop = "adv\\effect\\053\\キャラ.bmp",
+    .effect013Viewpoints = 3,
+    .effect013SecondPanelY = -205.0f,
+    .effect026BlendArgument = false,
+    .effect035PictureArgument = false,
+    .effect037PictureArgument = false,
+    .effect039TwoScaleTracks = false,
 
     // --- menu scenes
     .titlePushesCursor = true,

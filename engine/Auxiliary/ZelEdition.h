@@ -97,6 +97,12 @@ struct EditionProfile {
                                   // classes is the one made for that range (74, or 63 with forms of its own)
   int effect045Layouts;                   // the slash layouts of effect 045 (0 to this - 1; others draw nothing)
   const char* effect053Backdrop;          // a picture effect 053 draws first, whole, at alpha 84 (nullptr: none)
+  int effect013Viewpoints;        // 013's viewpoints 0..this-1 (any other argument takes viewpoint 0)
+  float effect013SecondPanelY;    // the height of 013's second black panel
+  bool effect026BlendArgument;    // 026's third value picks its blend mode (else the mode is left as it is)
+  bool effect035PictureArgument;  // 035's arguments pick its pictures and mirroring (else parts01/02, unmirrored)
+  bool effect037PictureArgument;  // 037's argument picks its picture (else parts01, whose panels fade out)
+  bool effect039TwoScaleTracks;   // 039's pieces scale both ways by tracks (else vertically only, 2 across)
 
   // --- menu scenes
   bool titlePushesCursor;         // the title pushes cursor kind 0 and pops it in GetOutput (else empties the stack and sets 0)

@@ -11,6 +11,13 @@
 #include "scene/adv/LayerEffect/ZelFireBackdropEffects.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect015.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectCamera.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectCutIn.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectFlashCutIn.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectIris.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectKeyFlash.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectPanel.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffectStrike.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect060.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect063.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect069.h"
@@ -33,19 +40,39 @@ struct MakerEntry {
 
 // The classes of both editions, one line per effect number.
 const MakerEntry kMakers[] = {
+    {1, &MakeEffect<CLayerDrawEffect001>},
+    {2, &MakeEffect<CLayerDrawEffect002>},
+    {3, &MakeEffect<CLayerDrawEffect003>},
     {4, &MakeEffect<CLayerDrawEffect004>},
     {5, &MakeEffect<CLayerDrawEffect005>},
     {6, &MakeEffect<CLayerDrawEffect006>},
     {7, &MakeEffect<CLayerDrawEffect007>},
     {8, &MakeEffect<CLayerDrawEffect008>},
     {9, &MakeEffect<CLayerDrawEffect009>},
+    {10, &MakeEffect<CLayerDrawEffect010>},
+    {11, &MakeEffect<CLayerDrawEffect011>},
+    {12, &MakeEffect<CLayerDrawEffect012>},
+    {13, &MakeEffect<CLayerDrawEffect013>},
+    {14, &MakeEffect<CLayerDrawEffect014>},
     {15, &MakeEffect<CLayerDrawEffect015>},
+    {16, &MakeEffect<CLayerDrawEffect016>},
+    {17, &MakeEffect<CLayerDrawEffect017>},
+    {18, &MakeEffect<CLayerDrawEffect018>},
+    {19, &MakeEffect<CLayerDrawEffect019>},
+    {20, &MakeEffect<CLayerDrawEffect020>},
     {22, &MakeEffect<CLayerDrawEffect022>},
+    {25, &MakeEffect<CLayerDrawEffect025>},
+    {26, &MakeEffect<CLayerDrawEffect026>},
+    {27, &MakeEffect<CLayerDrawEffect027>},
+    {28, &MakeEffect<CLayerDrawEffect028>},
     {29, &MakeEffect<CLayerDrawEffect029>},
     {30, &MakeEffect<CLayerDrawEffect030>},
     {31, &MakeEffect<CLayerDrawEffect031>},
     {32, &MakeEffect<CLayerDrawEffect032>},
     {34, &MakeEffect<CLayerDrawEffect034>},
+    {35, &MakeEffect<CLayerDrawEffect035>},
+    {37, &MakeEffect<CLayerDrawEffect037>},
+    {39, &MakeEffect<CLayerDrawEffect039>},
     {42, &MakeEffect<CLayerDrawEffect042>},
     {43, &MakeEffect<CLayerDrawEffect043>},
     {45, &MakeEffect<CLayerDrawEffect045>},

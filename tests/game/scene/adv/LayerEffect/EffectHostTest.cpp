@@ -146,9 +146,9 @@ TEST_F(EffectHostTest, CreateKeepsNumberAndArgumentsAlsoWhenNothingIsCreated) {
 
 TEST_F(EffectHostTest, AnEffectWithoutItsClassIsLoggedWithItsNumber) {
   CLayerDrawEffect host;
-  host.Create(1, EffectArgs({}));
+  host.Create(4, EffectArgs({}));
   EXPECT_EQ(host.GetEffect(), nullptr);
-  EXPECT_TRUE(log_.HasPrefix("エフェクト 001 "));
+  EXPECT_TRUE(log_.HasPrefix("エフェクト 004 "));
   log_.lines.clear();
   host.Create(99, EffectArgs({}));  // no effect at all: nothing to say
   EXPECT_TRUE(log_.lines.empty());

@@ -114,6 +114,13 @@ TEST_P(EffectSweep, SixHundredFramesOfEveryArgumentList) {
 
 // The draws of `frames` frames of a host (frame 0 drawn before the first update).
 std::vector<std::vector<DrawRecord>> RunHost(CLayerDrawEffect& host, EffectRig& rig, int frames) {
+  // Every run starts from the same states: effects that begin with a fill or with the blend mode the layer
+  // left would otherwise record what the previous run left behind.
+  rig.Device().SetDefaultRenderStates();
+  rig.Device().SetBlendMode(0);
+  ZelSDK::Matrix identity;
+  plat::D3DXMatrixIdentity(&identity);
+  rig.Driver().SetWorldMatrix(0, identity);
   std::vector<std::vector<DrawRecord>> out;
   for (int frame = 0; frame < frames; ++frame) {
     if (frame > 0) host.Update();
