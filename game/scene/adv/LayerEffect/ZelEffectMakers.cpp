@@ -1,5 +1,7 @@
 #include "scene/adv/LayerEffect/ZelEffectMakers.h"
 
+#include "scene/adv/LayerEffect/CLayerDrawEffect058.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect060.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect063.h"
@@ -20,7 +22,9 @@ struct MakerEntry {
 
 // The classes of both editions, one line per effect number.
 const MakerEntry kMakers[] = {
+    {21, &MakeEffect<CLayerDrawEffect021>},
     {56, &MakeEffect<CLayerDrawEffect056>},
+    {58, &MakeEffect<CLayerDrawEffect058>},
     {60, &MakeEffect<CLayerDrawEffect060>},
     {63, &MakeEffect<CLayerDrawEffect063>},
     {69, &MakeEffect<CLayerDrawEffect069>},

@@ -5,6 +5,13 @@ namespace zeltest {
 const std::vector<PixelFrame>& PixelFrames() {
   using E = PixelExpect;
   static const std::vector<PixelFrame> frames = {
+      // two-texture dissolves and the shattering picture
+      {21, {}, 0, E::kDrawn},
+      {21, {}, 70, E::kDrawn},
+      {21, {}, 120, E::kBlank},
+      {58, {}, 0, E::kDrawn},
+      {58, {}, 150, E::kDrawn},
+      {58, {}, 230, E::kDrawn},
       // screen overlays, flashes and event pictures
       {56, {200, 100}, 0, E::kDrawn},
       {56, {200, 100}, 36, E::kDrawn},

@@ -9,6 +9,9 @@ namespace {
 // One line per row. Accepted forms first, then values just out of range.
 const std::vector<SweepRow>& Rows() {
   static const std::vector<SweepRow> rows = {
+      // two-texture dissolves and the shattering picture
+      {21, true, {}},
+      {58, true, {}},
       // screen overlays, flashes and event pictures
       {56, true, {200, 100}},
       {56, true, {-100000, 5000000}},
