@@ -1,7 +1,7 @@
-// The pictures of the two-texture effects: the dissolving picture and its mask (021), and the shattering
-// character with its mask (058). The masks are alpha ramps, so a screenshot shows the dissolve sweeping
-// across; the character has transparent 8x8 blocks, blocks with a single opaque pixel, and a size that is
-// no multiple of 8.
+// The pictures of the two-texture effects: the dissolving picture and its mask (021), the shattering
+// character with its mask (058), and the sword-flash streak of the spark bursts (052). The masks are alpha
+// ramps, so a screenshot shows the dissolve sweeping across; the character has transparent 8x8 blocks,
+// blocks with a single opaque pixel, and a size that is no multiple of 8.
 #include <string>
 
 #include "DemoBuilder.h"
@@ -54,4 +54,12 @@ ZEL_DEMO_GENERATOR(Effects3D) {
   constexpr int kCharaW = 250, kCharaH = 330;
   out.Png("adv\\effect\\058\\chara.png", Character(kCharaW, kCharaH));
   out.Png("adv\\effect\\058\\mask.png", AlphaRamp(kCharaW, kCharaH, false));
+
+  // the streak (0, 0, 256, 32): a white core fading to its edges, with the narrower cut (0, 5, 256, 27)
+  Canvas streak(256, 32, 0);
+  streak.GradientV(0, 0, 256, 16, Rgb(255, 200, 80, 0), Rgb(255, 255, 255, 255));
+  streak.GradientV(0, 16, 256, 16, Rgb(255, 255, 255, 255), Rgb(255, 200, 80, 0));
+  streak.Outline(0, 5, 256, 22, Rgb(255, 120, 0), 1);
+  streak.DrawLabel(4, 12, "052", Rgb(200, 60, 0));
+  out.Png("adv\\effect\\052\\Parts01.png", streak);
 }

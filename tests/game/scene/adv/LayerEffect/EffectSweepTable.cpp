@@ -11,6 +11,11 @@ const std::vector<SweepRow>& Rows() {
   static const std::vector<SweepRow> rows = {
       // two-texture dissolves and the shattering picture
       {21, true, {}},
+      {52, true, {0}},
+      {52, true, {2}},
+      {52, true, {3}},
+      {52, true, {4}},
+      {52, false, {5}},
       {58, true, {}},
       // screen overlays, flashes and event pictures
       {56, true, {200, 100}},
