@@ -2,6 +2,7 @@
 
 #include "scene/adv/LayerEffect/CLayerDrawEffect058.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect023.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect052.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect060.h"
@@ -24,6 +25,7 @@ struct MakerEntry {
 // The classes of both editions, one line per effect number.
 const MakerEntry kMakers[] = {
     {21, &MakeEffect<CLayerDrawEffect021>},
+    {23, &MakeEffect<CLayerDrawEffect023>},
     {52, &MakeEffect<CLayerDrawEffect052>},
     {56, &MakeEffect<CLayerDrawEffect056>},
     {58, &MakeEffect<CLayerDrawEffect058>},

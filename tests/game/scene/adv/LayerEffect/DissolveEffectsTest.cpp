@@ -1,5 +1,6 @@
-// The two-texture effects frame by frame on the recording driver: the mask dissolve 021 and the
-// shattering picture 058 (frame n is the draw after the n-th Update, frame 0 the draw before the first).
+// The two-texture and strip effects frame by frame on the recording driver: the mask dissolve 021, the fog
+// ribbons 023 and the shattering picture 058 (frame n is the draw after the n-th Update, frame 0 the draw
+// before the first).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,8 @@
 #include "engine/Graphic/ImageFile/ImageGenerator.h"
 #include "scene/adv/LayerEffect/CLayerDrawEffect058.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect023.h"
+#include "scene/adv/ZelPathSpline.h"
 #include "tests/game/scene/adv/LayerEffect/EffectTestSupport.h"
 
 namespace {
@@ -132,6 +135,72 @@ TEST_F(DissolveEffectsTest, MissingPicturesStillDrawTheQuadWithoutDividingByZero
     EXPECT_TRUE(std::isfinite(v.u0) && std::isfinite(v.v0)) << i;
   }
   EXPECT_TRUE(log_.HasPrefix("adv\\effect\\021\\hoge.bmp"));
+}
+
+// ------------------------------------------------------------------------------------------------ 023
+
+TEST_F(DissolveEffectsTest, FogRibbons023) {
+  WriteEffectPicture("adv\\effect\\kiri\\shippo.png", 256, 512);
+  auto effect = BuildEffect(23, EffectArgs({}));
+  ASSERT_TRUE(effect);
+  auto* fog = static_cast<ZelGame::CLayerDrawEffect023*>(effect.get());
+  // each ribbon starts at its path's first key and ends at time 15.9
+  const ZelGame::PathKey ribbon0[] = {{-100, 450, 400, 0}, {40, 60, 0, 8}, {320, 240, -300, 12}, {380, 260, -400, 16}};
+  ZelGame::PathPoint last;
+  ZelGame::EvalCatmullRomPath(last, 15.9f, ribbon0, 4);
+  const auto& v = fog->Ribbon(0).vertices;
+  ASSERT_EQ(v.size(), 320u);
+  EXPECT_FLOAT_EQ(v[0].x, -100.0f);
+  EXPECT_FLOAT_EQ(v[0].y, 430.0f);
+  EXPECT_FLOAT_EQ(v[1].y, 470.0f);
+  EXPECT_FLOAT_EQ(v[0].z, 400.0f);
+  EXPECT_FLOAT_EQ(v[318].x, last.x);
+  EXPECT_FLOAT_EQ(v[319].y, last.y + 20.0f);
+  EXPECT_FLOAT_EQ(v[0].u, 1.0f);
+  EXPECT_FLOAT_EQ(v[318].u, 1.0f - 159.0f / 160.0f);
+  struct Case {
+    int frame;
+    int ribbons;  // drawn this frame, one strip each
+    int row;      // the sheet row of the first ribbon drawn
+  } cases[] = {
+      // ribbon k (delay 10k) is drawn in frames 10k to 10k + 29, its row 13 x (frame - 10k) / 30
+      {0, 1, 0}, {9, 1, 3}, {10, 2, 4}, {29, 3, 12}, {30, 3, 8}, {40, 3, 8},
+      {49, 3, 12}, {50, 2, 8}, {69, 1, 12}, {70, 0, 0}, {200, 0, 0},
+  };
+  int frame = 0;
+  for (const Case& c : cases) {
+    for (; frame < c.frame; ++frame) effect->Update();
+    // lighting and depth writing are put back as they were, on or off
+    for (bool before : {true, false}) {
+      rig_.Driver().SetLighting(before);
+      rig_.Driver().SetZWrite(before);
+      const auto records = DrawFrame(*effect);
+      EXPECT_EQ(rig_.Driver().State().lighting, before);
+      EXPECT_EQ(rig_.Driver().State().zWrite, before);
+      ASSERT_EQ(int(records.size()), c.ribbons) << c.frame;
+      for (const DrawRecord& r : records) {
+        EXPECT_EQ(r.type, 4);
+        EXPECT_EQ(r.count, 318);
+        EXPECT_EQ(r.state.vertexFormat, 4);
+        EXPECT_FALSE(r.state.lighting);
+        EXPECT_FALSE(r.state.zWrite);
+        EXPECT_EQ(r.state.destBlend, ZelSDK::CRenderDevice::kBlendOne);
+        EXPECT_EQ(r.textureName, "adv\\effect\\kiri\\shippo.png");
+        EXPECT_FLOAT_EQ(r.world._11, 1.0f);
+        EXPECT_FLOAT_EQ(r.world._41, 0.0f);
+      }
+      if (records.empty()) continue;
+      struct V {
+        float x, y, z;
+        uint32_t color;
+        float u, v;
+      };
+      EXPECT_FLOAT_EQ(records[0].Vertex<V>(0).v, float(25 * c.row + 4) / 512.0f) << c.frame;
+      EXPECT_FLOAT_EQ(records[0].Vertex<V>(1).v, float(25 * c.row + 21) / 512.0f) << c.frame;
+    }
+    rig_.Driver().SetLighting(false);
+    rig_.Driver().SetZWrite(false);
+  }
 }
 
 // ------------------------------------------------------------------------------------------------ 058

@@ -11,6 +11,7 @@ const std::vector<SweepRow>& Rows() {
   static const std::vector<SweepRow> rows = {
       // two-texture dissolves and the shattering picture
       {21, true, {}},
+      {23, true, {}},
       {52, true, {0}},
       {52, true, {2}},
       {52, true, {3}},
