@@ -55,6 +55,16 @@ ZEL_DEMO_GENERATOR(Effects3D) {
   out.Png("adv\\effect\\058\\chara.png", Character(kCharaW, kCharaH));
   out.Png("adv\\effect\\058\\mask.png", AlphaRamp(kCharaW, kCharaH, false));
 
+  // 033: the figure (50, 100, 150, 260), the sparkle (50, 50, 100, 100), its flicker (50, 0, 100, 50) and
+  // the streak (0, 0, 50, 256); the layout picture is loaded and never drawn
+  Canvas sparkles(256, 512, 0);
+  sparkles.Cell(50, 100, 100, 160, Rgb(90, 160, 220), "033");
+  sparkles.RadialGlow(75, 75, 25, Rgb(255, 255, 255));
+  sparkles.RadialGlow(75, 25, 25, Rgb(255, 240, 160));
+  sparkles.GradientV(0, 0, 50, 256, Rgb(255, 255, 255, 255), Rgb(160, 200, 255, 0));
+  out.Png("adv\\effect\\033\\Parts01.png", sparkles);
+  out.Bmp24("adv\\effect\\033\\配置.bmp", Canvas(64, 64, Rgb(0, 0, 0)));
+
   // the streak (0, 0, 256, 32): a white core fading to its edges, with the narrower cut (0, 5, 256, 27)
   Canvas streak(256, 32, 0);
   streak.GradientV(0, 0, 256, 16, Rgb(255, 200, 80, 0), Rgb(255, 255, 255, 255));

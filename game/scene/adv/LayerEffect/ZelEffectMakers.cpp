@@ -3,6 +3,7 @@
 #include "scene/adv/LayerEffect/CLayerDrawEffect058.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect023.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect033.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect052.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect060.h"
@@ -26,6 +27,7 @@ struct MakerEntry {
 const MakerEntry kMakers[] = {
     {21, &MakeEffect<CLayerDrawEffect021>},
     {23, &MakeEffect<CLayerDrawEffect023>},
+    {33, &MakeEffect<CLayerDrawEffect033>},
     {52, &MakeEffect<CLayerDrawEffect052>},
     {56, &MakeEffect<CLayerDrawEffect056>},
     {58, &MakeEffect<CLayerDrawEffect058>},

@@ -12,6 +12,8 @@ const std::vector<PixelFrame>& PixelFrames() {
       {23, {}, 0, E::kDrawn},
       {23, {}, 45, E::kDrawn},
       {23, {}, 70, E::kBlank},
+      {33, {}, 30, E::kDrawn},
+      {33, {}, 90, E::kDrawn},
       {52, {2}, 7, E::kDrawn},
       {52, {3}, 45, E::kDrawn},
       {52, {0}, 60, E::kBlank},

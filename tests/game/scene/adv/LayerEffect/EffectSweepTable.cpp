@@ -12,6 +12,7 @@ const std::vector<SweepRow>& Rows() {
       // two-texture dissolves and the shattering picture
       {21, true, {}},
       {23, true, {}},
+      {33, true, {}},
       {52, true, {0}},
       {52, true, {2}},
       {52, true, {3}},
