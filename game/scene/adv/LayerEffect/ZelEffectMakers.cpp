@@ -1,5 +1,6 @@
 #include "scene/adv/LayerEffect/ZelEffectMakers.h"
 
+#include "scene/adv/LayerEffect/CLayerDrawEffect058.h"
 #include "scene/adv/LayerEffect/ZelEffectFaceRingSlat.h"
 #include "scene/adv/LayerEffect/ZelEffectFrameStrips.h"
 #include "scene/adv/LayerEffect/ZelEffectKeyedCompositions.h"
@@ -10,6 +11,10 @@
 #include "scene/adv/LayerEffect/ZelFallingPieces.h"
 #include "scene/adv/LayerEffect/ZelFireBackdropEffects.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect015.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect023.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect033.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect052.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffectCamera.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffectCutIn.h"
@@ -60,7 +65,9 @@ const MakerEntry kMakers[] = {
     {18, &MakeEffect<CLayerDrawEffect018>},
     {19, &MakeEffect<CLayerDrawEffect019>},
     {20, &MakeEffect<CLayerDrawEffect020>},
+    {21, &MakeEffect<CLayerDrawEffect021>},
     {22, &MakeEffect<CLayerDrawEffect022>},
+    {23, &MakeEffect<CLayerDrawEffect023>},
     {25, &MakeEffect<CLayerDrawEffect025>},
     {26, &MakeEffect<CLayerDrawEffect026>},
     {27, &MakeEffect<CLayerDrawEffect027>},
@@ -69,6 +76,7 @@ const MakerEntry kMakers[] = {
     {30, &MakeEffect<CLayerDrawEffect030>},
     {31, &MakeEffect<CLayerDrawEffect031>},
     {32, &MakeEffect<CLayerDrawEffect032>},
+    {33, &MakeEffect<CLayerDrawEffect033>},
     {34, &MakeEffect<CLayerDrawEffect034>},
     {35, &MakeEffect<CLayerDrawEffect035>},
     {37, &MakeEffect<CLayerDrawEffect037>},
@@ -82,11 +90,14 @@ const MakerEntry kMakers[] = {
     {49, &MakeEffect<CLayerDrawEffect049>},
     {50, &MakeEffect<CLayerDrawEffect050>},
     {51, &MakeEffect<CLayerDrawEffect051>},
+    {52, &MakeEffect<CLayerDrawEffect052>},
     {53, &MakeEffect<CLayerDrawEffect053>},
     {54, &MakeEffect<CLayerDrawEffect054>},
     {55, &MakeEffect<CLayerDrawEffect055>},
     {56, &MakeEffect<CLayerDrawEffect056>},
+    {56, &MakeEffect<CLayerDrawEffect056>},
     {57, &MakeEffect<CLayerDrawEffect057>},
+    {58, &MakeEffect<CLayerDrawEffect058>},
     {59, &MakeEffect<CLayerDrawEffect059>},
     {60, &MakeEffect<CLayerDrawEffect060>},
     {61, &MakeEffect<CLayerDrawEffect061>},

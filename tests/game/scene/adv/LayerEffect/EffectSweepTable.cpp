@@ -111,6 +111,16 @@ const std::vector<SweepRow>& Rows() {
       {59, true, {3, -100000, 5000000}},
       {59, true, {4, 0, 0}},
       {68, true, {}},
+      // two-texture dissolves and the shattering picture
+      {21, true, {}},
+      {23, true, {}},
+      {33, true, {}},
+      {52, true, {0}},
+      {52, true, {2}},
+      {52, true, {3}},
+      {52, true, {4}},
+      {52, false, {5}},
+      {58, true, {}},
       // screen overlays, flashes and event pictures
       {56, true, {200, 100}},
       {56, true, {-100000, 5000000}},

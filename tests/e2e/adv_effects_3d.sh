@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The two-texture effects in the running adventure scene: a test scenario puts the mask dissolve (021), the
+# shattering picture (058) and the spark bursts (052) into a layer in turn and clears it. The screenshots show the dissolving
+# picture over the whole screen, then nothing once it is gone, the character picture at its own size in
+# the top-left corner, then its trembling fragments on the same pixels, streaks and sparks, and a black
+# screen at the end.
+set -euo pipefail
+build="$1"
+. "$(dirname "$0")/lib/e2e.bash"
+
+fail() {
+  echo "FAIL: $*"
+  [ -s "$tmp/run.err" ] && cat "$tmp/run.err"
+  exit 1
+}
+
+dir="$tmp/game"
+mkdir -p "$dir/script"
+cp "$build/second-edition/second-edition" "$dir/"
+for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
+write_test_settings "$build" second-edition "$dir" effects=1
+
+printf '<TEXTWINDOW 0>\r\n<Effect 10 21>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 58>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 52 3>\r\n<Wait 100>\r\n<LayerReset 10>\r\n<Wait 30>\r\n<Exit>\r\n' \
+  >"$dir/script/script233.txt"
+# The script starts within the first passes: 021 is about 40 and 160 frames old at the first two
+# screenshots (gone from frame 120 on), 058 about 60 (its first phase) and 150 (trembling) at the next two,
+# the spark bursts of 052 in mode 3 about 50 (A's and B's second streaks and C's first, sparks).
+{
+  echo "5 activate 1"
+  echo "45 screenshot dissolve.bmp"
+  echo "165 screenshot dissolved.bmp"
+  echo "265 screenshot whole.bmp"
+  echo "355 screenshot pieces.bmp"
+  echo "455 screenshot burst.bmp"
+  echo "525 screenshot cleared.bmp"
+  echo "530 quit"
+} >"$tmp/run.replay"
+
+rc=0
+(cd / && ZEL_START=1:233 ZEL_REPLAY="$tmp/run.replay" timeout 120 "$dir/second-edition") 2>"$tmp/run.err" || rc=$?
+[ "$rc" -eq 0 ] || fail "scenario 233 ended with $rc"
+clean_report "$tmp/run.err"
+if grep -q '描画失敗' "$tmp/run.err"; then fail "a draw failed"; fi
+for shot in dissolve dissolved whole pieces burst cleared; do [ -f "$dir/$shot.bmp" ] || fail "no $shot.bmp"; done
+# ZEL_KEEP_SHOTS=<folder> keeps the screenshots for people to look at.
+if [ -n "${ZEL_KEEP_SHOTS:-}" ]; then cp "$dir"/*.bmp "$ZEL_KEEP_SHOTS/"; fi
+
+lit() { "$build/zelprobe" lit "$dir/$1.bmp" "$2" "$3" "$4" "$5" 24; }
+# 40 frames in, the threshold (340) raises the mask's alpha by 85 or more: the picture shows nearly everywhere (its outlines and labels are dark).
+n=$(lit dissolve 0 0 640 480)
+[ "$n" -gt 250000 ] || fail "the dissolve shows only $n lit pixels"
+n=$(lit dissolved 0 0 640 480)
+[ "$n" -eq 0 ] || fail "the dissolved picture still shows $n pixels"
+# The demo's character (250x330) in the top-left corner, nothing beside or below it; its fragments on the
+# same place while they tremble.
+for shot in whole pieces; do
+  n=$(lit "$shot" 0 0 250 330)
+  [ "$n" -gt 20000 ] || fail "$shot.bmp shows only $n lit pixels of the character"
+  n=$(lit "$shot" 260 0 640 480)
+  [ "$n" -eq 0 ] || fail "$shot.bmp shows $n pixels beside the character"
+  n=$(lit "$shot" 0 340 640 480)
+  [ "$n" -eq 0 ] || fail "$shot.bmp shows $n pixels below the character"
+done
+n=$(lit burst 0 0 640 480)
+[ "$n" -gt 1000 ] || fail "the spark bursts show only $n lit pixels"
+n=$(lit cleared 0 0 640 480)
+[ "$n" -eq 0 ] || fail "the cleared layer still shows $n pixels"
+echo "adv_effects_3d: ok"
