@@ -49,6 +49,8 @@ std::vector<CellRect> Grid(int count, int size, int perRow) {
 std::vector<CellRect> WithGrid(std::vector<CellRect> cells, int count) {
   for (const CellRect& r : Grid(count, 64, 4)) cells.push_back(r);
   return cells;
+}
+
 // Cells of w x h in rows of `columns`, on a pitch of (pitchX, pitchY), numbered row by row.
 std::vector<CellRect> Grid(int count, int columns, int w, int h, int pitchX, int pitchY, int left = 0, int top = 0) {
   std::vector<CellRect> out;

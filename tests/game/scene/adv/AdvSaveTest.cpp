@@ -273,7 +273,7 @@ TEST_F(AdvSaveTest, HostileResumeFilesLoadWithTheirDefaults) {
        [](CSceneAdvImpl& s) { EXPECT_EQ(s.Reader().GetPosition(), 0); }},
       {"mode", ResumeText("201 0 9 1 0 0 0"), [](CSceneAdvImpl& s) { EXPECT_EQ(s.m_mode, 0); }},
       {"system menu mode", ResumeText("201 0 5 1 0 0 0"), [](CSceneAdvImpl& s) { EXPECT_EQ(s.m_mode, 0); }},
-      {"screen mode", ResumeText("201 0 3 1 0 0 17"), [](CSceneAdvImpl& s) { EXPECT_EQ(s.m_screenMode, 0); }},
+      {"screen mode", ResumeText("201 0 3 1 0 0 17"), [](CSceneAdvImpl& s) { EXPECT_EQ(s.m_screen.GetMode(), 0); }},
       {"negative wait", ResumeText("201 0 1 1 0 -2147483648 0"),
        [](CSceneAdvImpl& s) { EXPECT_EQ(s.m_waitCounter, 0); }},
       {"flag numbers", ResumeText(kScriptData, "#flagtable 500 1 -1 2 2147483647 3 499 4\n"),
