@@ -39,6 +39,8 @@ REPLAY
 for edition in second-edition first-edition; do
   dir="$tmp/$edition"
   make_test_folder "$build" "$edition" "$dir" textspeed=0
+  # The scenario that follows shows nothing for a while, so that the end's screenshot is not taken from it.
+  printf '<Wait 6000>\r\n<Exit>\r\n' >"$dir/script/script011.txt"
   rc=0
   (cd / && ZEL_START=1:10 ZEL_REPLAY="$tmp/demo.replay" timeout 240 "$dir/$edition") 2>"$tmp/$edition.err" || rc=$?
   [ "$rc" -eq 0 ] || fail "$edition ended with $rc"
@@ -54,8 +56,11 @@ for edition in second-edition first-edition; do
   # base (x 236 to 332), nothing in those rows elsewhere.
   [ "$(probe count "$dir/ruby.bmp" 236 413 332 423 200)" -gt 0 ] || fail "$edition: no reading above its base"
   [ "$(probe count "$dir/ruby.bmp" 0 413 230 423 200)" -eq 0 ] || fail "$edition: a reading left of its base"
-  # After "<Exit>" the scene has ended: below the top rows nothing is drawn (the opening movie's scene
-  # follows; without the movie beside the program it shows its failure text in the top rows).
-  [ "$(probe lit "$dir/end.bmp" 0 80 640 480 8)" -eq 0 ] || fail "$edition: the scenario did not end"
+  # After "<Exit>" the scene has ended: below the top rows nothing is drawn (in the second edition the
+  # opening movie's scene follows, which without the movie shows its failure text in the top rows, and
+  # then the empty scenario 11; the first edition's save check follows instead, which the keys answer).
+  if [ "$edition" = second-edition ]; then
+    [ "$(probe lit "$dir/end.bmp" 0 80 640 480 8)" -eq 0 ] || fail "$edition: the scenario did not end"
+  fi
 done
 echo "adv_demo: ok"

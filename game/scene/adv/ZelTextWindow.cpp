@@ -424,8 +424,8 @@ void CTextWindow::Load(const ZelSDK::CDataTag& tag, int firstIndex) {
   // The reveal's run lies among the runs (or just past them: all shown), its character count inside that
   // run's text, and its frame count where stepping it cannot overflow.
   m_currentRun = std::clamp(tag.GetNumber(i++, 0), 0, count);
-  m_shownChars = std::max(0, tag.GetNumber(i++, 0));
-  m_shownChars = m_currentRun < count ? std::min(m_shownChars, Chars(m_runs[m_currentRun].text)) : 0;
+  m_shownChars = std::clamp(tag.GetNumber(i++, 0), 0, kMaxPlace);
+  if (m_currentRun < count) m_shownChars = std::min(m_shownChars, Chars(m_runs[m_currentRun].text));
   m_waitFrames = std::clamp(tag.GetNumber(i++, 0), -kMaxPlace, kMaxPlace);
   const int frameType = tag.GetNumber(i++, 1);
   std::string face;

@@ -2,6 +2,7 @@
 // camera in every frame, its schedule, panels and flash in both editions; 014's pieces, flash and sides.
 #include <gtest/gtest.h>
 
+#include "Auxiliary/ZelEdition.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffectCamera.h"
 #include "tests/game/scene/adv/LayerEffect/EffectTraceSignature.h"
 
@@ -32,6 +33,12 @@ TEST_F(CameraCutInEffectsTest, CutIn013Schedule) {
                     back = "parts01:1,251,225,475@255";
   for (EditionId id : {EditionId::Second, EditionId::First}) {
     ScopedEdition edition(id);
+    // The two sprites, drawn from vertex lists; the first edition draws them from the vertex buffers made
+    // with the sprite file, which the recorder does not record.
+    auto sprites = [](std::vector<std::string> words) {
+      if (!ZelSDK::Edition().spritesInVertexBuffers) words.insert(words.end(), 2, "+list:parts02x2@255");
+      return words;
+    };
     EffectTrace trace(rig_, BuildEffect(13, EffectArgs({0})));
     ASSERT_TRUE(trace);
     ExpectFrames(trace,
@@ -43,11 +50,11 @@ TEST_F(CameraCutInEffectsTest, CutIn013Schedule) {
                   {7, {big, "+parts01:250,0,475,225@102", back, kPanel, kPanel, kPanel, kPanel,
                        "+parts01:0,0,225,225@128"}},
                   // the sprites from n = 10 on
-                  {12, {big, "+parts01:250,0,475,225@176", back, kPanel, kPanel, kPanel, kPanel,
-                        "+parts01:0,0,225,225@176", "+list:parts02x2@255", "+list:parts02x2@255"}},
-                  {20, {"parts01:250,0,475,225@224", "+parts01:250,0,475,225@108", back, kPanel, kPanel, kPanel,
-                        kPanel, "+list:parts02x2@255", "+list:parts02x2@255"}},
-                  {31, {"+parts01:250,0,475,225@17", back, kPanel, kPanel, kPanel, kPanel, "+list:parts02x2@255", "+list:parts02x2@255"}}},
+                  {12, sprites({big, "+parts01:250,0,475,225@176", back, kPanel, kPanel, kPanel, kPanel,
+                                "+parts01:0,0,225,225@176"})},
+                  {20, sprites({"parts01:250,0,475,225@224", "+parts01:250,0,475,225@108", back, kPanel, kPanel,
+                                kPanel, kPanel})},
+                  {31, sprites({"+parts01:250,0,475,225@17", back, kPanel, kPanel, kPanel, kPanel})}},
                  "013");
   }
 }

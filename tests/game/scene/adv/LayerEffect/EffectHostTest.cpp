@@ -146,9 +146,9 @@ TEST_F(EffectHostTest, CreateKeepsNumberAndArgumentsAlsoWhenNothingIsCreated) {
 
 TEST_F(EffectHostTest, AnEffectWithoutItsClassIsLoggedWithItsNumber) {
   CLayerDrawEffect host;
-  host.Create(4, EffectArgs({}));
+  host.Create(24, EffectArgs({}));
   EXPECT_EQ(host.GetEffect(), nullptr);
-  EXPECT_TRUE(log_.HasPrefix("エフェクト 004 "));
+  EXPECT_TRUE(log_.HasPrefix("エフェクト 024 "));
   log_.lines.clear();
   host.Create(99, EffectArgs({}));  // no effect at all: nothing to say
   EXPECT_TRUE(log_.lines.empty());
