@@ -82,8 +82,8 @@ void StoryChart(Output& out) {
       top = cells[kind - 5][1];
     }
     const int hoverLeft = kind >= 5 ? left + 50 : left, hoverTop = kind >= 5 ? top : top + 50;
-    parts.Cell(left, top, 50, 50, NormalHue(kind), "K" + std::to_string(kind));
-    parts.Cell(hoverLeft, hoverTop, 50, 50, HoverHue(kind), "+K" + std::to_string(kind));
+    parts.Cell(left, top, 50, 50, NormalHue(kind), std::string("K").append(std::to_string(kind)));
+    parts.Cell(hoverLeft, hoverTop, 50, 50, HoverHue(kind), std::string("+K").append(std::to_string(kind)));
   }
   size_t count = 0;
   const ZelGame::StoryChartPiece* pieces = ZelGame::GetStoryChartPieces(count);
@@ -177,7 +177,7 @@ void SceneReplay(Output& out) {
   for (int e = 1; e <= 14; ++e) {
     const int i = e - 1;
     const int left = 100 * (i % 5), top = 75 * (i / 5);
-    Look(parts, left, top, left + 100, top + 75, e, true, "+" + std::to_string(e) + "+");
+    Look(parts, left, top, left + 100, top + 75, e, true, std::string("+").append(std::to_string(e)).append("+"));
     Look(parts, left, top + 225, left + 100, top + 300, e, false, "SCENE " + std::to_string(e));
   }
   parts.Cell(400, 150, 100, 75, Rgb(60, 60, 60), "LOCKED");

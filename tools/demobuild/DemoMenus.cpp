@@ -67,14 +67,17 @@ std::vector<unsigned char> Tone(double seconds, double from, double to) {
   auto u32 = [&](uint32_t v) {
     for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(v >> (8 * i)));
   };
+  auto text = [&](const char* t) {  // (pushed bytewise: an initializer-list insert trips GCC 12's -Wstringop-overflow)
+    for (; *t; ++t) bytes.push_back(static_cast<unsigned char>(*t));
+  };
   auto u16 = [&](uint16_t v) {
     bytes.push_back(static_cast<unsigned char>(v));
     bytes.push_back(static_cast<unsigned char>(v >> 8));
   };
   const uint32_t dataBytes = uint32_t(frames) * 2;
-  bytes.insert(bytes.end(), {'R', 'I', 'F', 'F'});
+  text("RIFF");
   u32(36 + dataBytes);
-  bytes.insert(bytes.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  text("WAVEfmt ");
   u32(16);
   u16(1);  // PCM
   u16(1);  // mono
@@ -82,7 +85,7 @@ std::vector<unsigned char> Tone(double seconds, double from, double to) {
   u32(kRate * 2);
   u16(2);
   u16(16);
-  bytes.insert(bytes.end(), {'d', 'a', 't', 'a'});
+  text("data");
   u32(dataBytes);
   double phase = 0.0;
   for (int i = 0; i < frames; ++i) {

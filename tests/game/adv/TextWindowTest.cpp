@@ -229,11 +229,13 @@ TEST(TextWindow, TheSaveSectionRoundTripsInBothEditions) {
   w.Load(bad, 0);
   EXPECT_TRUE(w.GetRuns().empty());
   // A reveal position outside the page and font sizes beyond the limits: the position is taken into the
-  // page (so the next steps and draws index only its runs), the sizes stay as they were.
+  // page (so the next steps and draws index only its runs; past the last run, where the page is shown
+  // whole, the count is kept as saved, so that a resumed scene saves the same section again), the sizes
+  // stay as they were.
   struct Position {
     int currentRun, shownChars, wantRun, wantShown;
   };
-  for (const Position& p : {Position{-5, 3, 0, 2}, Position{7, 2, 1, 0}, Position{0, 2147483647, 0, 2},
+  for (const Position& p : {Position{-5, 3, 0, 2}, Position{7, 2, 1, 2}, Position{0, 2147483647, 0, 2},
                             Position{0, -9, 0, 0}}) {
     ZelSDK::CDataTag t;
     for (int v : {0, 0, 1}) t.AddNumber(v);
