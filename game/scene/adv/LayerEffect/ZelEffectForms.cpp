@@ -160,8 +160,8 @@ std::optional<EffectInit> SecondEdition(int number, const Args& a) {
   }
 }
 
-// The first edition knows 1 to 63 and differs in a few forms; its own variants of 022, 044, 048 and 059
-// take the second edition's forms.
+// The first edition knows 1 to 63 and differs in a few forms; its own variants of 022, 044 and 059 take the
+// second edition's forms.
 std::optional<EffectInit> FirstEdition(int number, const Args& a) {
   const int n = a.n();
   if (number < 1 || number > 63 || number == 36) return std::nullopt;
@@ -175,6 +175,7 @@ std::optional<EffectInit> FirstEdition(int number, const Args& a) {
     case 35:
     case 38:
     case 43:
+    case 48:
     case 52:
       return Values().Done();
     case 26:

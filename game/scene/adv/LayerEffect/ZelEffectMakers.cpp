@@ -1,5 +1,9 @@
 #include "scene/adv/LayerEffect/ZelEffectMakers.h"
 
+#include "edition1/ZelEffect022FirstEdition.h"
+#include "edition1/ZelEffect048FirstEdition.h"
+#include "edition1/ZelEffect061FirstEdition.h"
+
 #include "scene/adv/LayerEffect/CLayerDrawEffect058.h"
 #include "scene/adv/LayerEffect/ZelEffectFaceRingSlat.h"
 #include "scene/adv/LayerEffect/ZelEffectFrameStrips.h"
@@ -120,8 +124,14 @@ constexpr int kFirstEditionHighestNumber = 63;
 
 // The numbers that the first edition builds with classes of its own (nullptr until that class exists).
 const MakerEntry kFirstEditionOwn[] = {
-    {22, nullptr}, {38, nullptr}, {44, nullptr}, {48, nullptr}, {52, nullptr}, {59, nullptr}, {60, nullptr},
-    {61, nullptr},  // its particles also sway and fade by tweens of their own
+    {22, &MakeEffect<CLayerDrawEffect022Shared>},  // its strokes are shared by every instance
+    {38, nullptr},
+    {44, nullptr},
+    {48, &MakeEffect<CLayerDrawEffect048Fire>},
+    {52, nullptr},
+    {59, nullptr},
+    {60, nullptr},
+    {61, &MakeEffect<CLayerDrawEffect061Sway>},  // its particles also sway and fade by tweens of their own
 };
 
 template <size_t N>

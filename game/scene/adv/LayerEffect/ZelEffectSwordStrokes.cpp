@@ -30,6 +30,7 @@ void FillStrokes(SwordStroke (&s)[3]) {
   const double t40 = std::tan(0.6981317202250164);
   const double t74 = std::tan(1.2915436824162803);
   for (SwordStroke& k : s) {
+    k.start = -1;  // the variant switches its strokes on
     k.flashScaleX = 31.245f;
     k.flashScaleY = 3.599f;
     k.scaleX = 20.914f;
@@ -87,27 +88,28 @@ Vector3 CentreHot(const Rect& r) { return {float((r.right - r.left) / 2), float(
 
 // --- 022
 
-int CLayerDrawEffect022::Init(const EffectInit& v) {
+int CSwordStrokeEffect::Init(const EffectInit& v) {
   blade_.Load("adv\\effect\\022\\剣先.png");
-  FillStrokes(strokes_);
+  FillStrokes(state_.strokes);
   const int32_t variant = v.Int(0);
-  counter_ = 0;
+  state_.counter = 0;
+  SwordStroke (&strokes)[3] = state_.strokes;
   switch (variant) {
     case 0:
-      strokes_[0].start = 0;
-      strokes_[1].start = 34;
-      strokes_[2].start = 70;
+      strokes[0].start = 0;
+      strokes[1].start = 34;
+      strokes[2].start = 70;
       break;
     case 1:
-      strokes_[0].start = 0;
+      strokes[0].start = 0;
       break;
     case 2:
-      strokes_[1].start = 34;
-      counter_ = 34;
+      strokes[1].start = 34;
+      state_.counter = 34;
       break;
     case 3:
-      strokes_[2].start = 70;
-      counter_ = 70;
+      strokes[2].start = 70;
+      state_.counter = 70;
       break;
     default:
       break;  // all strokes off
@@ -115,30 +117,30 @@ int CLayerDrawEffect022::Init(const EffectInit& v) {
   return 0;
 }
 
-int CLayerDrawEffect022::Update() {
-  for (SwordStroke& s : strokes_) {
-    if (s.start < 0 || s.start > counter_) continue;
+int CSwordStrokeEffect::Update() {
+  for (SwordStroke& s : state_.strokes) {
+    if (s.start < 0 || s.start > state_.counter) continue;
     StepTween(s.offsetX);
     StepTween(s.offsetY);
     StepTween(s.x);
     StepTween(s.y);
     s.size.Step();
   }
-  StepFrame(counter_);
+  StepFrame(state_.counter);
   return 0;
 }
 
-void CLayerDrawEffect022::Draw(ZelSDK::CRenderDevice& device) {
+void CSwordStrokeEffect::Draw(ZelSDK::CRenderDevice& device) {
   static const Rect kBlade{0, 0, 256, 32};
   static const Vector3 kHot{128.0f, 16.0f, 0.0f};
-  for (const SwordStroke& s : strokes_) {
-    if (s.start < 0 || s.start > counter_) continue;
+  for (const SwordStroke& s : state_.strokes) {
+    if (s.start < 0 || s.start > state_.counter) continue;
     const float size = s.size.GetValue();
     const Vector3 pos{s.x.GetValue() - s.offsetX.GetValue(), s.y.GetValue() - s.offsetY.GetValue(), 0.0f};
     device.DrawTexture3DRotateScale(pos, blade_, kBlade, {size * s.scaleX, size * s.scaleY}, s.angle, kAxisZ, kHot,
                                     255);
     // The flash copy: one table entry per frame after the stroke's start.
-    const int64_t k = int64_t(counter_) - s.start - 1;
+    const int64_t k = int64_t(state_.counter) - s.start - 1;
     if (k >= 0 && k < s.flashLength)
       device.DrawTexture3DRotateScale(pos, blade_, kBlade, {size * s.flashScaleX, size * s.flashScaleY}, s.angle,
                                       kAxisZ, kHot, s.flash[k]);

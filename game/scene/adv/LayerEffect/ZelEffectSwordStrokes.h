@@ -24,20 +24,39 @@ struct SwordStroke {
   int32_t start = -1;  // -1: the stroke is off
 };
 
-class CLayerDrawEffect022 : public ILayerDrawEffect {
+// The moving state of effect 022: its three strokes and its frame counter.
+struct SwordStrokeState {
+  int32_t counter = 0;
+  SwordStroke strokes[3];
+};
+
+// Effect 022's strokes over the state it is given: the second edition's object holds its own, the first
+// edition's shares one state among all its instances.
+class CSwordStrokeEffect : public ILayerDrawEffect {
  public:
   // (variant): 0 all three strokes in turn, 1 to 3 that stroke alone, any other value no stroke.
   int Init(const EffectInit& v);
   int Update() override;
   void Draw(ZelSDK::CRenderDevice& device) override;
 
-  int32_t Counter() const { return counter_; }
-  const SwordStroke& Stroke(int i) const { return strokes_[i]; }
+  int32_t Counter() const { return state_.counter; }
+  const SwordStroke& Stroke(int i) const { return state_.strokes[i]; }
+
+ protected:
+  // The state is only bound here, not read: a derived class may pass a member not yet constructed.
+  explicit CSwordStrokeEffect(SwordStrokeState& state) : state_(state) {}
 
  private:
   ZelSDK::CTextuerImage blade_;
-  int32_t counter_ = 0;
-  SwordStroke strokes_[3];
+  SwordStrokeState& state_;
+};
+
+class CLayerDrawEffect022 : public CSwordStrokeEffect {
+ public:
+  CLayerDrawEffect022() : CSwordStrokeEffect(own_) {}
+
+ private:
+  SwordStrokeState own_;
 };
 
 struct SpeedStreak {

@@ -21,6 +21,19 @@ inline void StepTween(ZelSDK::TweenFields<T>& tween) {
   if (tween.elapsed < INT32_MAX) ++tween.elapsed;
 }
 
+// One frame of a tween that swings back and forth: once it has run out, its start and end change places
+// and it runs again from elapsed 0.
+template <typename T>
+inline void StepSwinging(ZelSDK::TweenFields<T>& tween) {
+  StepTween(tween);
+  if (tween.elapsed >= tween.duration) {
+    const T start = tween.start;
+    tween.start = tween.end;
+    tween.end = start;
+    tween.elapsed = 0;
+  }
+}
+
 // One frame of a key track that starts again from its first key once its last key has run out.
 template <class Track>
 inline void StepRestarting(Track& track) {

@@ -6,6 +6,7 @@
 #include "Auxiliary/ZelRandom.h"
 #include "Graphic/ZelRenderDevice.h"
 #include "scene/adv/LayerEffect/ZelEffectSpawn.h"
+#include "scene/adv/LayerEffect/ZelEffectTimeline.h"
 
 namespace ZelGame {
 
@@ -73,11 +74,13 @@ int64_t CFadingParticleEmitter::PreRunSpawns(int32_t preRun, int32_t interval) {
 int CFadingParticleEmitter::InitConfig(const Config& config) {
   picture_.Load(pictureName_);
   config_ = config;
+  if (!form_.emitterAlpha) config_.alpha = 255;
+  if (form_.onlyNegativePreRun && config_.preRun > 0) config_.preRun = 0;
   counter_ = 0;
   particles_.clear();
-  const int64_t spawns = PreRunSpawns(config.preRun, config.interval);
+  const int64_t spawns = PreRunSpawns(config_.preRun, config_.interval);
   if (spawns > 0) {
-    const int64_t frames = config.preRun < 0 ? kDefaultPreRun : config.preRun, step = -int64_t(config.interval);
+    const int64_t frames = config_.preRun < 0 ? kDefaultPreRun : config_.preRun, step = -int64_t(config_.interval);
     // at most the youngest 20,000 spawns, at the ages they would have had
     const int64_t first = std::max<int64_t>(0, spawns - int64_t(kEffectMaxLiveObjects));
     if (first > 0) limitLog_.Note(effectNumber_, "pre-run spawns", spawns, int64_t(kEffectMaxLiveObjects));
@@ -106,7 +109,14 @@ void CFadingParticleEmitter::Spawn(int64_t age) {
   }
   const float a = float(age);
   p.position = {p.position.x + a * p.velocity.x, p.position.y + a * p.velocity.y, p.position.z + a * p.velocity.z};
-  if (age > 59) {
+  if (form_.swaying) {
+    // the sway and the fade-in as far on as the particle's age; it turns to flying at its first update
+    p.sway.Set(-0.1f * c.size, 0.1f * c.size, kSwayFrames);
+    p.sway.elapsed = int32_t(age % kSwayFrames);
+    p.alpha.Set(0, 255, kFadeFrames);
+    p.alpha.elapsed = int32_t(std::min<int64_t>(age, kFadeFrames));
+    p.state = kFadingIn;
+  } else if (age > 59) {
     p.alpha.Set(255, 255, 0);
     p.state = kFlying;
   } else {
@@ -123,6 +133,10 @@ void CFadingParticleEmitter::Spawn(int64_t age) {
 int CFadingParticleEmitter::Update() {
   StepAndRemove(particles_, [this](Particle& p) {
     p.position = {p.position.x + p.velocity.x, p.position.y + p.velocity.y, p.position.z + p.velocity.z};
+    if (form_.swaying) {
+      if (config_.mode == 0 || config_.mode == 1) p.position.x += p.sway.GetValue();
+      StepSwinging(p.sway);
+    }
     bool removed = false;
     if (p.state == kFadingIn) {
       if (p.alpha.elapsed < INT32_MAX) ++p.alpha.elapsed;

@@ -15,6 +15,13 @@
 
 namespace ZelGame {
 
+// What an emitter does beyond the plain one (the first edition's 061).
+struct FadingParticleForm {
+  bool swaying = false;             // particles sway sideways, and fade in by their own tweens whatever their age
+  bool onlyNegativePreRun = false;  // a positive pre-run is ignored (a negative one still fills 600 frames)
+  bool emitterAlpha = true;         // the configuration's alpha applies (else every emitter is opaque)
+};
+
 class CFadingParticleEmitter : public ILayerDrawEffect {
  public:
   enum State { kFadingIn = 0, kFlying = 1, kFadingOut = 2 };
@@ -23,7 +30,9 @@ class CFadingParticleEmitter : public ILayerDrawEffect {
     ZelSDK::Vector3 velocity{};
     ZelSDK::CTweenByte alpha;
     int32_t state = kFadingIn;
+    ZelSDK::CTweenFloat sway;  // sideways swing of a swaying emitter's particle
   };
+  using Form = FadingParticleForm;
   // The full set-up (the presets give the same values).
   struct Config {
     int32_t box[6] = {};  // x min, y top, x max, y bottom, z near, z far
@@ -37,6 +46,7 @@ class CFadingParticleEmitter : public ILayerDrawEffect {
   };
   static constexpr int32_t kFadeFrames = 60;
   static constexpr int32_t kDefaultPreRun = 600;
+  static constexpr int32_t kSwayFrames = 300;
 
   // With form 1 a preset; with form 12 or 13 the values (box, speed, angle, size, interval, mode, pre-run,
   // and with 13 the emitter alpha).
@@ -53,8 +63,8 @@ class CFadingParticleEmitter : public ILayerDrawEffect {
   static int64_t PreRunSpawns(int32_t preRun, int32_t interval);
 
  protected:
-  CFadingParticleEmitter(int effectNumber, const char* picture, bool additive)
-      : effectNumber_(effectNumber), pictureName_(picture), additive_(additive) {}
+  CFadingParticleEmitter(int effectNumber, const char* picture, bool additive, Form form = {})
+      : effectNumber_(effectNumber), pictureName_(picture), additive_(additive), form_(form) {}
 
  private:
   void Spawn(int64_t age);
@@ -63,6 +73,7 @@ class CFadingParticleEmitter : public ILayerDrawEffect {
   int effectNumber_;
   const char* pictureName_;
   bool additive_;
+  Form form_;
   Config config_;
   ZelSDK::CTextuerImage picture_;
   int32_t counter_ = 0;

@@ -38,13 +38,27 @@ int CSpriteBackdropEffect::Update() {
   return 0;
 }
 
-// A sprite drawn half-transparent and then again additively, the layer's blend restored to 0.
-static void DrawGlowingSprite(ZelSDK::CRenderDevice& device, const ZelSDK::CSpriteFile& sprite, const Vector3& at,
-                              const Vector2& scale) {
+void DrawGlowingSprite(ZelSDK::CRenderDevice& device, const ZelSDK::CSpriteFile& sprite, const Vector3& at,
+                       const Vector2& scale) {
   const ZelSDK::SPRITEDRAW drawn = sprite.GetSprite();
   device.DrawSpriteScale(at, drawn, scale, 127);
   device.SetBlendMode(1);
   device.DrawSpriteScale(at, drawn, scale, 255);
+  device.SetBlendMode(0);
+}
+
+void LoadFireSprites(ZelSDK::CSpriteFile& first, ZelSDK::CSpriteFile& second) {
+  first.Load(CSpriteBackdropEffect::kSpriteFile);
+  first.SetAnimation(0);
+  second.Load(CSpriteBackdropEffect::kSpriteFile);
+  second.SetAnimation(1);
+}
+
+void FillWarmLight(ZelSDK::CRenderDevice& device) {
+  device.SetBlendMode(1);
+  const Color top{0, 108, 194, 210}, clear{0, 0, 0, 0}, bottom{0, 81, 160, 248};  // b, g, r, a
+  device.FillRect({0.0f, 0.0f}, {640.0f, 230.0f}, top, top, clear, clear);
+  device.FillRect({0.0f, 140.0f}, {640.0f, 340.0f}, clear, clear, bottom, bottom);
   device.SetBlendMode(0);
 }
 
@@ -62,11 +76,7 @@ void CSpriteBackdropEffect::Draw(ZelSDK::CRenderDevice& device) {
     device.SetBlendMode(0);
   } else if (mode_ == 1) {
     DrawGlowingSprite(device, sprite1_, {layout_.lightX, -2.0f, 0.0f}, {3.5f, layout_.lightScaleY});
-    device.SetBlendMode(1);
-    const Color top{0, 108, 194, 210}, clear{0, 0, 0, 0}, bottom{0, 81, 160, 248};  // b, g, r, a
-    device.FillRect({0.0f, 0.0f}, {640.0f, 230.0f}, top, top, clear, clear);
-    device.FillRect({0.0f, 140.0f}, {640.0f, 340.0f}, clear, clear, bottom, bottom);
-    device.SetBlendMode(0);
+    FillWarmLight(device);
   }
 }
 
@@ -86,10 +96,7 @@ void CLayerDrawEffect051::RestartFlicker() { flicker_.SetKeys(kFlicker051, 3); }
 int CLayerDrawEffect051::Init(const EffectInit&) {
   parts01_.Load("adv\\effect\\051\\Parts01.png");
   parts02_.Load("adv\\effect\\051\\Parts02.png");
-  first_.Load(CSpriteBackdropEffect::kSpriteFile);
-  first_.SetAnimation(0);
-  second_.Load(CSpriteBackdropEffect::kSpriteFile);
-  second_.SetAnimation(1);
+  LoadFireSprites(first_, second_);
   RestartFlicker();
   cell_.Set(0, 8, kCellFrames);
   cellCycles_ = 0;

@@ -20,6 +20,16 @@ struct SpriteBackdropLayout {
   float lightX, lightScaleY;    // mode 1
 };
 
+// A sprite drawn half-transparent and then again additively at the same place, the blend set back to 0.
+void DrawGlowingSprite(ZelSDK::CRenderDevice& device, const ZelSDK::CSpriteFile& sprite, const ZelSDK::Vector3& at,
+                       const ZelSDK::Vector2& scale);
+
+// Two players of the shared fire sprite file, on its animations 0 and 1.
+void LoadFireSprites(ZelSDK::CSpriteFile& first, ZelSDK::CSpriteFile& second);
+
+// The warm light over the screen: two additive gradient fills, the blend set back to 0.
+void FillWarmLight(ZelSDK::CRenderDevice& device);
+
 class CSpriteBackdropEffect : public ILayerDrawEffect {
  public:
   static constexpr const char* kSpriteFile = "adv\\effect\\008_009\\sprite.txt";

@@ -61,7 +61,7 @@ TEST(EffectFormsTest, FirstEditionKnowsOneToSixtyThreeWithItsOwnRules) {
       const bool created = EffectInitFor(EditionId::First, number, Counting(n)).has_value();
       int minimum = SecondMinimum(number);
       if (number == 7 || number == 45 || number == 60) minimum = 1;
-      if (number == 52) minimum = 0;
+      if (number == 48 || number == 52) minimum = 0;
       if (number == 61) minimum = 11;
       bool expected = number >= 1 && number <= 63 && minimum >= 0 && n >= minimum;
       if (number == 34 && n >= 2 && n < 15) expected = false;
@@ -142,6 +142,8 @@ TEST(EffectFormsTest, InitValuesAndConversions) {
       {EditionId::First, 60, {1, 50}, 0, I({1})},
       {EditionId::First, 38, {5}, 0, {}},
       {EditionId::First, 52, {}, 0, {}},
+      {EditionId::First, 48, {}, 0, {}},
+      {EditionId::First, 48, {1, 2}, 0, {}},
       // 061 from eleven arguments, the twelfth reading 0 when absent
       {EditionId::First, 61, {1, 2, 3, 4, 5, 6, 1000, 0, 2000, 10, 11}, 12,
        {F::Int(1), F::Int(2), F::Int(3), F::Int(4), F::Int(5), F::Int(6), F::Float(1.0f), F::Float(0.0f),

@@ -148,6 +148,13 @@ const std::vector<PixelFrame>& PixelFrames() {
       {35, {0, 0}, 80, E::kBlank},
       {37, {0}, 20, E::kDrawn},
       {37, {2}, 20, E::kBlank},
+      // the first edition's own forms
+      {22, {0}, 40, E::kDrawn, ZelSDK::EditionId::First},
+      {43, {1}, 10, E::kDrawn, ZelSDK::EditionId::First},
+      {48, {}, 0, E::kDrawn, ZelSDK::EditionId::First},
+      {48, {}, 6, E::kDrawn, ZelSDK::EditionId::First},
+      {61, {-200, 800, 840, 0, 0, 200, 1000, -90, 250, -10, 0, -1}, 0, E::kDrawn, ZelSDK::EditionId::First},
+      {61, {-200, 800, 840, 0, 0, 200, 1000, -90, 250, -10, 0, 1000}, 0, E::kBlank, ZelSDK::EditionId::First},
   };
   return frames;
 }

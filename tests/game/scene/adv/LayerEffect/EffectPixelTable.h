@@ -3,6 +3,8 @@
 // each must show. Each effect family adds its own rows (one line each) in EffectPixelTable.cpp.
 #include <vector>
 
+#include "Auxiliary/ZelEdition.h"
+
 namespace zeltest {
 
 enum class PixelExpect { kBlank, kDrawn };
@@ -12,6 +14,7 @@ struct PixelFrame {
   std::vector<int> args;
   int frame;  // the draw after this many updates
   PixelExpect expect;
+  ZelSDK::EditionId edition = ZelSDK::EditionId::Second;  // drawn with that edition's classes and demo packs
 };
 
 const std::vector<PixelFrame>& PixelFrames();

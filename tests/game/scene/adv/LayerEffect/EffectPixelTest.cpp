@@ -19,7 +19,7 @@ class EffectPixelTest : public RenderDeviceTest {};
 std::string FileName(const PixelFrame& f) {
   char name[32];
   std::snprintf(name, sizeof name, "%03d", f.number);
-  std::string s = name;
+  std::string s = f.edition == ZelSDK::EditionId::First ? std::string("first_") + name : std::string(name);
   for (int a : f.args) s += "_" + std::to_string(a);
   return s + "_f" + std::to_string(f.frame) + ".png";
 }
@@ -29,9 +29,11 @@ TEST_F(EffectPixelTest, ChosenFramesOfEveryEffect) {
   const std::filesystem::path folder = std::filesystem::path(ZEL_BINARY_DIR) / "test-output" / "effects";
   std::filesystem::create_directories(folder);
   CapturedLog log;
-  DemoPacks packs;
-  ASSERT_TRUE(packs.Mounted());
   for (const PixelFrame& f : PixelFrames()) {
+    // each row with its edition's classes and demo packs
+    ZelSDK::ScopedEdition edition(f.edition);
+    DemoPacks packs;
+    ASSERT_TRUE(packs.Mounted());
     const std::string name = FileName(f);
     ZelSDK::RandomSeed(uint32_t(f.number));
     auto effect = BuildEffect(f.number, EffectArgs(f.args));
