@@ -2,7 +2,7 @@
 # The first edition's own effect forms in its running adventure scene: the demo's scenario 246 holds each
 # of them 60 frames in layer 10 and clears it. The screenshots, 15 frames into each hold, show the sword
 # strokes, the character over its background, the fire composition covering the screen and the swaying
-# particles; the next scenario's page shows that the script ran to its end. (The other forms the scenario
+# particles; once the scenario has reached its <Exit>, the title follows. (The other forms the scenario
 # names are checked only for running through.)
 set -euo pipefail
 build="$1"
@@ -11,8 +11,6 @@ build="$1"
 
 dir="$tmp/first"
 make_folder first-edition "$dir" effects=1 textspeed=0
-# The scenario after it: one page of text, so that its screenshot tells that scenario 246 reached <Exit>.
-printf '<TEXTWINDOW 1>\r\nEND<PW>\r\n<Exit>\r\n' >"$dir/script/script247.txt"
 
 shots=(strokes022 empty038 character043 empty044 fire048 empty052 empty059 fog060 particles061 cleared)
 {
@@ -39,7 +37,7 @@ for xy in "2 2" "637 2" "2 477" "637 477"; do
   read -r x y <<<"$xy"
   [ "$(lit fire048 "$x" "$y" $((x + 1)) $((y + 1)))" -eq 1 ] || fail "fire048.bmp is black at ($x, $y)"
 done
-# The layer cleared, the screen is black; then the next scenario's page is shown.
+# The layer cleared, the screen is black in the scenario's last wait; after its <Exit> the title is shown.
 [ "$(lit cleared 0 0 640 480)" -eq 0 ] || fail "cleared.bmp is not black"
-[ "$(lit next 0 300 640 480)" -gt 0 ] || fail "the scenario after 246 shows no page"
+[ "$(lit next 0 0 640 480)" -gt 100000 ] || fail "no title after scenario 246"
 echo "ok"
