@@ -47,6 +47,9 @@ class Memory1_ButtonListener2 final : public CMenuImageButtonListener {
   Memory1_ButtonListener2() : CMenuImageButtonListener(true) {}
 };
 
+// The back picture of the pages (the menus' own).
+constexpr const char* kBonusPageBackground = "system\\ExtraBG.bmp";
+
 // What every one of these pages holds: its background and parts pictures and its controls, updated by
 // the GUI manager alone (no right-button back on these pages).
 class CBonusPageScene : public CMenuScene {
@@ -113,5 +116,44 @@ void DrawPageStrips(ZelSDK::CRenderDevice* device, const ZelSDK::CTextuerBase& p
                     int footerBottom);
 // A standing picture of 512x512 with its feet at (120, 480).
 void DrawPageCharacter(ZelSDK::CRenderDevice* device, const ZelSDK::CTextuerBase& picture);
+
+// A choice page of N standing characters (control ids 0..N-1) and a back button (id N) at (430, 400), on
+// the menus' back picture: the hovered character is raised; a click finishes the page (the decide sound
+// for a character, the cancel sound for back) and hands the id to the page.
+template <int N>
+class CStandChoiceScene : public CBonusPageScene {
+ public:
+  static constexpr int kCharacterCount = N;
+  static constexpr int kBackId = N;
+
+  // The button of row (character) 0..N-1.
+  ZelSDK::CGUIButton& GetCharacter(int row) { return m_characters[row]; }
+
+ protected:
+  // Open with the rows and the parts picture, whose back button looks are (0, 150, 200, 175) and (0, 200,
+  // 200, 225); false without an application.
+  bool OpenChoice(CGameApplication* application, CSceneBase* wrapper, const char* parts, const StandButtonRow* rows) {
+    if (!Open(application, wrapper, kBonusPageBackground, parts)) return false;
+    BuildStandButtons(m_controls, m_characters, rows, N);
+    BuildPageButton(m_controls, m_backButton, kBackId, 430, 400, parts, {0, 150, 200, 175}, {0, 200, 200, 225});
+    return true;
+  }
+  // The id 0..N clicked (the page is finished then), -1 for any other event.
+  int ChoiceOf(int id, int event) {
+    if (event == ZelSDK::kGUIEventEnter && id >= 0 && id < N) RaiseStand(m_controls, id, kBackId);
+    if (event != ZelSDK::kGUIEventClick || id < 0 || id > kBackId) return -1;
+    Finish(id == kBackId ? kSoundCancel : kSoundDecide);
+    return id;
+  }
+  // The back picture, the controls and the strips.
+  void DrawChoice(ZelSDK::CRenderDevice* device) {
+    DrawScreenPicture(device, m_background);
+    m_controls.Draw(device);
+    DrawPageStrips(device, m_parts, 100, 147);
+  }
+
+  ZelSDK::CGUIButton m_characters[N];
+  ZelSDK::CGUIButton m_backButton;
+};
 
 }  // namespace ZelGame

@@ -9,7 +9,6 @@
 namespace ZelGame {
 namespace {
 
-constexpr const char* kBackground = "system\\ExtraBG.bmp";
 constexpr const char* kChoiceParts = "system\\Graphics1\\parts01.png";
 constexpr const char* kThumbParts = "system\\Graphics2\\parts01.png";
 constexpr const char* kViewerParts = "system\\Graphics3\\parts01.png";
@@ -79,11 +78,8 @@ const StandButtonRow CSceneGraphics1Impl::kRows[kCharacterCount] = {
 int CSceneGraphics1Impl::Init(CGameApplication* application, CSceneBase* wrapper,
                               const std::shared_ptr<CSceneInputBase>& input) {
   (void)input;
-  if (!Open(application, wrapper, kBackground, kChoiceParts)) return 1;
+  if (!OpenChoice(application, wrapper, kChoiceParts, kRows)) return 1;
   m_numbers.Load("system\\Graphics1\\NumberSprite.txt");
-  BuildStandButtons(m_controls, m_characters, kRows, kCharacterCount);
-  BuildPageButton(m_controls, m_backButton, kBackId, 430, 400, kChoiceParts, {0, 150, 200, 175},
-                  {0, 200, 200, 225});
   m_back = 0;
   m_number = 100;
   return 0;
@@ -98,20 +94,15 @@ void CSceneGraphics1Impl::GetOutput(std::shared_ptr<CSceneOutputBase>& output) {
 
 void CSceneGraphics1Impl::Draw(ZelSDK::CRenderDevice* device) {
   if (!m_application) return;
-  DrawScreenPicture(device, m_background);
-  m_controls.Draw(device);
-  DrawPageStrips(device, m_parts, 100, 147);
+  DrawChoice(device);
   DrawValue(device, 520, 10, m_number, m_numbers, kNumberAlignLeft);
 }
 
 void CSceneGraphics1Impl::OnGuiEvent(int id, int event) {
-  if (event == ZelSDK::kGUIEventEnter) {
-    if (id >= 0 && id < kCharacterCount) RaiseStand(m_controls, id, kBackId);
-  } else if (event == ZelSDK::kGUIEventClick && id >= 0 && id <= kBackId) {
-    m_result = id;
-    if (id == kBackId) m_back = 1;
-    Finish(id == kBackId ? kSoundCancel : kSoundDecide);
-  }
+  const int chosen = ChoiceOf(id, event);
+  if (chosen < 0) return;
+  m_result = chosen;
+  if (chosen == kBackId) m_back = 1;
 }
 
 // --- thumbnails of one character
@@ -154,7 +145,7 @@ std::string CSceneGraphics2Impl::SheetName(int character, int page) {
 
 int CSceneGraphics2Impl::Init(CGameApplication* application, CSceneBase* wrapper,
                               const std::shared_ptr<CSceneInputBase>& input) {
-  if (!Open(application, wrapper, kBackground, kThumbParts)) return 1;
+  if (!Open(application, wrapper, kBonusPageBackground, kThumbParts)) return 1;
   // No input (a direct start) reads as the first page of the first character; a character or page
   // outside the gallery's reads as 0, so that no table is read outside its rows.
   auto in = std::dynamic_pointer_cast<CSceneGraphics2Input>(input);

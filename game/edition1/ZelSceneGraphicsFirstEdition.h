@@ -18,10 +18,8 @@ namespace ZelGame {
 
 struct CSceneGraphics2Output;
 
-class CSceneGraphics1Impl final : public CBonusPageScene {
+class CSceneGraphics1Impl final : public CStandChoiceScene<6> {
  public:
-  static constexpr int kCharacterCount = 6;
-  static constexpr int kBackId = 6;
   static const StandButtonRow kRows[kCharacterCount];
 
   int Init(CGameApplication* application, CSceneBase* wrapper, const std::shared_ptr<CSceneInputBase>& input);
@@ -31,12 +29,9 @@ class CSceneGraphics1Impl final : public CBonusPageScene {
 
   int GetResult() const { return m_result; }
   bool GetBack() const { return m_back != 0; }
-  ZelSDK::CGUIButton& GetCharacter(int row) { return m_characters[row]; }
   const ZelSDK::CSpriteFile& GetNumbers() const { return m_numbers; }
 
  private:
-  ZelSDK::CGUIButton m_characters[kCharacterCount];
-  ZelSDK::CGUIButton m_backButton;
   ZelSDK::CSpriteFile m_numbers;
   unsigned char m_back = 0;
   int m_result = 0;

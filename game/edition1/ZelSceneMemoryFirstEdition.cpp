@@ -11,13 +11,12 @@
 namespace ZelGame {
 namespace {
 
-constexpr const char* kBackground = "system\\ExtraBG.bmp";
 constexpr const char* kChoiceParts = "system\\memory\\parts01.png";
 constexpr const char* kListParts = "system\\Memory2\\parts01.png";
 constexpr const char* kFifthList = "system\\Memory2\\menu_etc1.png";
 
 // The character each choice control stands for (ids 0..5; 5 is back).
-constexpr int kCharacterOfId[CSceneMemory1Impl::kCharacterCount + 1] = {0, 2, 4, 1, 3, 5};
+constexpr int kCharacterOfId[CSceneMemory1Impl::kBackId + 1] = {0, 2, 4, 1, 3, 5};
 
 // An entry of a replay list: where it stands and which strip of the list picture it shows.
 struct ListEntry {
@@ -67,10 +66,7 @@ const StandButtonRow CSceneMemory1Impl::kRows[kCharacterCount] = {
 int CSceneMemory1Impl::Init(CGameApplication* application, CSceneBase* wrapper,
                             const std::shared_ptr<CSceneInputBase>& input) {
   (void)input;
-  if (!Open(application, wrapper, kBackground, kChoiceParts)) return 1;
-  BuildStandButtons(m_controls, m_characters, kRows, kCharacterCount);
-  BuildPageButton(m_controls, m_back, kBackId, 430, 400, kChoiceParts, {0, 150, 200, 175}, {0, 200, 200, 225});
-  return 0;
+  return OpenChoice(application, wrapper, kChoiceParts, kRows) ? 0 : 1;
 }
 
 void CSceneMemory1Impl::GetOutput(std::shared_ptr<CSceneOutputBase>& output) {
@@ -80,26 +76,19 @@ void CSceneMemory1Impl::GetOutput(std::shared_ptr<CSceneOutputBase>& output) {
 }
 
 void CSceneMemory1Impl::Draw(ZelSDK::CRenderDevice* device) {
-  if (!m_application) return;
-  DrawScreenPicture(device, m_background);
-  m_controls.Draw(device);
-  DrawPageStrips(device, m_parts, 100, 147);
+  if (m_application) DrawChoice(device);
 }
 
 void CSceneMemory1Impl::OnGuiEvent(int id, int event) {
-  if (event == ZelSDK::kGUIEventEnter) {
-    if (id >= 0 && id < kCharacterCount) RaiseStand(m_controls, id, kBackId);
-  } else if (event == ZelSDK::kGUIEventClick && id >= 0 && id <= kBackId) {
-    m_result = kCharacterOfId[id];
-    Finish(id == kBackId ? kSoundCancel : kSoundDecide);
-  }
+  const int chosen = ChoiceOf(id, event);
+  if (chosen >= 0) m_result = kCharacterOfId[chosen];
 }
 
 // --- replay list of one character
 
 int CSceneMemory2Impl::Init(CGameApplication* application, CSceneBase* wrapper,
                             const std::shared_ptr<CSceneInputBase>& input) {
-  if (!Open(application, wrapper, kBackground, kListParts)) return 1;
+  if (!Open(application, wrapper, kBonusPageBackground, kListParts)) return 1;
   // No input (a direct start), or a character without a list, shows the first character.
   auto in = std::dynamic_pointer_cast<CSceneMemory2Input>(input);
   m_character = in && in->character >= 0 && in->character <= kFifthCharacter ? in->character : 0;

@@ -20,10 +20,8 @@ namespace ZelGame {
 constexpr int kMemoryListWordCount = 4;
 extern const char* const kMemoryListWords[kMemoryListWordCount];
 
-class CSceneMemory1Impl final : public CBonusPageScene {
+class CSceneMemory1Impl final : public CStandChoiceScene<5> {
  public:
-  static constexpr int kCharacterCount = 5;
-  static constexpr int kBackId = 5;
   static const StandButtonRow kRows[kCharacterCount];
 
   int Init(CGameApplication* application, CSceneBase* wrapper, const std::shared_ptr<CSceneInputBase>& input);
@@ -32,12 +30,8 @@ class CSceneMemory1Impl final : public CBonusPageScene {
   void OnGuiEvent(int id, int event) override;
 
   int GetResult() const { return m_result; }
-  // The button of row (character) 0..4.
-  ZelSDK::CGUIButton& GetCharacter(int row) { return m_characters[row]; }
 
  private:
-  ZelSDK::CGUIButton m_characters[kCharacterCount];
-  ZelSDK::CGUIButton m_back;
   int m_result = kBackId;
 };
 

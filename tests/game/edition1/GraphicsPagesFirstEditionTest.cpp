@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "edition1/ZelSceneGraphicsFirstEdition.h"
+#include "edition1/ZelSceneMemoryFirstEdition.h"
 #include "edition1/ZelSceneRecordsFirstEdition.h"
 #include "game/edition1/BonusPagesSupport.h"
 
@@ -255,4 +256,15 @@ TEST_F(GalleryPages, ViewerShowsItsPlaceholder) {
   EXPECT_EQ(out.character, 0);
   EXPECT_EQ(out.page, 0);
   EXPECT_EQ(out.index, 0);
+}
+
+// The first edition's scene table makes the pages under their ids.
+TEST(FirstEditionPages, TheSceneTableMakesThePagesUnderTheirIds) {
+  ZelSDK::ScopedEdition edition(ZelSDK::EditionId::First);
+  const auto made = [](int id) { return SceneTableOfEdition().classes[id - 1].make(); };
+  EXPECT_NE(std::dynamic_pointer_cast<CSceneGraphics1>(made(6)), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<CSceneGraphics2>(made(7)), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<CSceneGraphics3>(made(8)), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<CSceneMemory1>(made(10)), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<CSceneMemory2>(made(11)), nullptr);
 }
