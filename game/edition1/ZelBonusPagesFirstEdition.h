@@ -1,8 +1,9 @@
 #pragma once
-// What the first edition's scene replay and CG gallery pages share: the standing-character buttons of
-// their choice pages (a picture of its own for the normal and the pointer-over look, hit inside a
-// rectangle of the body), the rows that place them, and the header and footer strips of their parts
-// pictures stretched to the screen's width.
+// What the first edition's scene replay and CG gallery pages share: their pictures, controls and update;
+// the standing-character buttons of their choice pages (a picture of its own for the normal and the
+// pointer-over look, hit inside a rectangle of the body), the rows that place them and the choice page
+// itself; their tabs; and the header and footer strips of their parts pictures stretched to the screen's
+// width.
 #include <memory>
 #include <string>
 
@@ -29,7 +30,6 @@ class Memory1_ButtonListener final : public ZelSDK::CGUIButton::Listener {
   void Draw(ZelSDK::GUIPoint position, ZelSDK::CRenderDevice* device) override;
 
   const ZelSDK::CTextuerImage& GetPicture() const { return m_picture; }
-  const std::string& GetShownName() const { return m_shown; }
 
  private:
   void Show(const std::string& name);
