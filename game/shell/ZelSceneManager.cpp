@@ -6,6 +6,8 @@
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "Graphic/ImageFile/ZelImageFileBMP.h"
+#include "edition1/ZelSceneGraphicsFirstEdition.h"
+#include "edition1/ZelSceneMemoryFirstEdition.h"
 #include "scene/adv/ZelSceneAdv.h"
 #include "scene/menu/ZelSceneBGM.h"
 #include "scene/menu/ZelSceneCGMode.h"
@@ -63,12 +65,12 @@ const SceneClassEntry kFirstEditionClasses[] = {
     {"CSceneTittle", &MakeSceneOf<CSceneTittle>},  // 3
     {"CSceneSave", &MakeSceneOf<CSceneSave>},  // 4
     {"CSceneLoad", &MakeSceneOf<CSceneLoad>},  // 5
-    {"CSceneGraphics1", nullptr},  // 6
-    {"CSceneGraphics2", nullptr},  // 7
-    {"CSceneGraphics3", nullptr},  // 8
+    {"CSceneGraphics1", &MakeSceneOf<CSceneGraphics1>},  // 6
+    {"CSceneGraphics2", &MakeSceneOf<CSceneGraphics2>},  // 7
+    {"CSceneGraphics3", &MakeSceneOf<CSceneGraphics3>},  // 8
     {"CSceneBGM", nullptr},  // 9
-    {"CSceneMemory1", nullptr},  // 10
-    {"CSceneMemory2", nullptr},  // 11
+    {"CSceneMemory1", &MakeSceneOf<CSceneMemory1>},  // 10
+    {"CSceneMemory2", &MakeSceneOf<CSceneMemory2>},  // 11
     {"CSceneExtra", &MakeSceneOf<CSceneExtra>},  // 12
     {"CSceneStoryChart", nullptr},  // 13
     {"CSceneLogo", &MakeSceneOf<CSceneLogo>},  // 14

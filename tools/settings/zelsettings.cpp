@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
       {"chapter", [](int v) { data.SetChapterFlag(v); }},
       {"chapter2", [](int v) { data.SetChapterFlag2(v); }},
       {"cg", [](int v) { data.SetCGUnlocked(v); }},
+      {"read0", [](int v) { data.SetLineRead(0, v); }},  // script 0's read marks: the first edition's CG bits
       {"charapage", [](int v) { data.SetCharaPageUnlocked(v / 10, v % 10); }},
   };
   for (int i = 3; i < argc; ++i) {
