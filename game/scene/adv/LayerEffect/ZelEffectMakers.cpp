@@ -14,6 +14,7 @@
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect023.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect033.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect041.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect052.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffectCamera.h"
@@ -81,6 +82,7 @@ const MakerEntry kMakers[] = {
     {35, &MakeEffect<CLayerDrawEffect035>},
     {37, &MakeEffect<CLayerDrawEffect037>},
     {39, &MakeEffect<CLayerDrawEffect039>},
+    {41, &MakeEffect<CLayerDrawEffect041>},
     {42, &MakeEffect<CLayerDrawEffect042>},
     {43, &MakeEffect<CLayerDrawEffect043>},
     {45, &MakeEffect<CLayerDrawEffect045>},
