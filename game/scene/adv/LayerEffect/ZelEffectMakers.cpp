@@ -120,9 +120,13 @@ const MakerEntry kMakers[] = {
 
 constexpr int kFirstEditionHighestNumber = 63;
 
-// The numbers that the first edition builds with classes of its own (nullptr until that class exists).
+// The numbers whose effect the first edition has in a form of its own: a class of its own, or the shared
+// class set by the edition profile or by the first edition's argument forms (nullptr until it exists).
 const MakerEntry kFirstEditionOwn[] = {
-    {22, nullptr}, {38, nullptr}, {44, nullptr}, {48, nullptr}, {52, nullptr}, {59, nullptr}, {60, nullptr},
+    {22, nullptr}, {38, nullptr}, {44, nullptr}, {48, nullptr},
+    {52, &MakeEffect<CLayerDrawEffect052>},  // without argument: its three phases (the profile's setting)
+    {59, &MakeEffect<CLayerDrawEffect059>},  // its forms give mode 0 at the centre: always the first mask
+    {60, &MakeEffect<CLayerDrawEffect060>},  // every value the first fog at alpha 255 (the profile's setting)
     {61, nullptr},  // its particles also sway and fade by tweens of their own
 };
 
