@@ -87,6 +87,8 @@ const EditionProfile kSecond = {
     .effect035PictureArgument = true,
     .effect037PictureArgument = true,
     .effect039TwoScaleTracks = true,
+    .effect052ModeArgument = true,
+    .effect060KindArgument = true,
 
     // --- menu scenes
     .titlePushesCursor = false,
@@ -181,6 +183,8 @@ const EditionProfile kFirst = {
     .effect035PictureArgument = false,
     .effect037PictureArgument = false,
     .effect039TwoScaleTracks = false,
+    .effect052ModeArgument = false,
+    .effect060KindArgument = false,
 
     // --- menu scenes
     .titlePushesCursor = true,

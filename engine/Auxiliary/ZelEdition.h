@@ -103,6 +103,9 @@ struct EditionProfile {
   bool effect035PictureArgument;  // 035's arguments pick its pictures and mirroring (else parts01/02, unmirrored)
   bool effect037PictureArgument;  // 037's argument picks its picture (else parts01, whose panels fade out)
   bool effect039TwoScaleTracks;   // 039's pieces scale both ways by tracks (else vertically only, 2 across)
+  // the first edition runs 052 without argument and 060 always with its first fog:
+  bool effect052ModeArgument;     // 052's value picks one of its five modes (else it runs its three phases once)
+  bool effect060KindArgument;     // 060's values pick its fog picture and alpha (else kiri001 at alpha 255)
 
   // --- menu scenes
   bool titlePushesCursor;         // the title pushes cursor kind 0 and pops it in GetOutput (else empties the stack and sets 0)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The two-texture effects in the running adventure scene: a test scenario puts the mask dissolve (021), the
-# shattering picture (058) and the spark bursts (052) into a layer in turn and clears it. The screenshots show the dissolving
-# picture over the whole screen, then nothing once it is gone, the character picture at its own size in
-# the top-left corner, then its trembling fragments on the same pixels, streaks and sparks, and a black
-# screen at the end.
+# shattering picture (058), the spark bursts (052) and the waterfall burst (041) into a layer in turn and
+# clears it. The screenshots show the dissolving picture over the whole screen, then nothing once it is
+# gone, the character picture at its own size in the top-left corner, then its trembling fragments on the
+# same pixels, streaks and sparks, the waterfall's backdrop over the whole screen with its streams, the
+# dark blue that closes over it, and a black screen at the end.
 set -euo pipefail
 build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
@@ -20,11 +21,12 @@ cp "$build/second-edition/second-edition" "$dir/"
 for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
 write_test_settings "$build" second-edition "$dir" effects=1
 
-printf '<TEXTWINDOW 0>\r\n<Effect 10 21>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 58>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 52 3>\r\n<Wait 100>\r\n<LayerReset 10>\r\n<Wait 30>\r\n<Exit>\r\n' \
+printf '<TEXTWINDOW 0>\r\n<Effect 10 21>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 58>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 52 3>\r\n<Wait 100>\r\n<LayerReset 10>\r\n<Effect 10 41>\r\n<Wait 150>\r\n<LayerReset 10>\r\n<Wait 30>\r\n<Exit>\r\n' \
   >"$dir/script/script233.txt"
 # The script starts within the first passes: 021 is about 40 and 160 frames old at the first two
 # screenshots (gone from frame 120 on), 058 about 60 (its first phase) and 150 (trembling) at the next two,
-# the spark bursts of 052 in mode 3 about 50 (A's and B's second streaks and C's first, sparks).
+# the spark bursts of 052 in mode 3 about 50 (A's and B's second streaks and C's first, sparks), the
+# waterfall burst about 40 (two columns pouring) and 85 (the dark blue, from 69 to 100).
 {
   echo "5 activate 1"
   echo "45 screenshot dissolve.bmp"
@@ -32,8 +34,10 @@ printf '<TEXTWINDOW 0>\r\n<Effect 10 21>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Ef
   echo "265 screenshot whole.bmp"
   echo "355 screenshot pieces.bmp"
   echo "455 screenshot burst.bmp"
-  echo "525 screenshot cleared.bmp"
-  echo "530 quit"
+  echo "545 screenshot waterfall.bmp"
+  echo "590 screenshot darkblue.bmp"
+  echo "675 screenshot cleared.bmp"
+  echo "680 quit"
 } >"$tmp/run.replay"
 
 rc=0
@@ -41,7 +45,7 @@ rc=0
 [ "$rc" -eq 0 ] || fail "scenario 233 ended with $rc"
 clean_report "$tmp/run.err"
 if grep -q '描画失敗' "$tmp/run.err"; then fail "a draw failed"; fi
-for shot in dissolve dissolved whole pieces burst cleared; do [ -f "$dir/$shot.bmp" ] || fail "no $shot.bmp"; done
+for shot in dissolve dissolved whole pieces burst waterfall darkblue cleared; do [ -f "$dir/$shot.bmp" ] || fail "no $shot.bmp"; done
 # ZEL_KEEP_SHOTS=<folder> keeps the screenshots for people to look at.
 if [ -n "${ZEL_KEEP_SHOTS:-}" ]; then cp "$dir"/*.bmp "$ZEL_KEEP_SHOTS/"; fi
 
@@ -63,6 +67,12 @@ for shot in whole pieces; do
 done
 n=$(lit burst 0 0 640 480)
 [ "$n" -gt 1000 ] || fail "the spark bursts show only $n lit pixels"
+# The waterfall's backdrop (160x128 at scale 4.1) covers the screen; the dark blue covers what lies under
+# the columns.
+n=$(lit waterfall 0 0 640 480)
+[ "$n" -gt 250000 ] || fail "the waterfall burst shows only $n lit pixels"
+n=$("$build/zelprobe" near "$dir/darkblue.bmp" 0 0 640 480 000055 4)
+[ "$n" -gt 100000 ] || fail "the dark blue covers only $n pixels"
 n=$(lit cleared 0 0 640 480)
 [ "$n" -eq 0 ] || fail "the cleared layer still shows $n pixels"
 echo "adv_effects_3d: ok"

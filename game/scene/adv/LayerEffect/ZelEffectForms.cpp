@@ -160,8 +160,8 @@ std::optional<EffectInit> SecondEdition(int number, const Args& a) {
   }
 }
 
-// The first edition knows 1 to 63 and differs in a few forms; its own variants of 022, 044 and 059 take the
-// second edition's forms.
+// The first edition knows 1 to 63 and differs in a few forms; its own variants of 022 and 044 take the second
+// edition's forms.
 std::optional<EffectInit> FirstEdition(int number, const Args& a) {
   const int n = a.n();
   if (number < 1 || number > 63 || number == 36) return std::nullopt;
@@ -184,6 +184,8 @@ std::optional<EffectInit> FirstEdition(int number, const Args& a) {
     case 61:
       if (n < 11) return std::nullopt;
       return EmitterForm(a, 12).Done();
+    case 59:  // no argument and no night masks: any count is mode 0 at the centre
+      return Values().I(0).I(320).I(240).Done();
     default:
       return SecondEdition(number, a);
   }

@@ -18,6 +18,7 @@
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect023.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect033.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect041.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect052.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffectCamera.h"
@@ -85,6 +86,7 @@ const MakerEntry kMakers[] = {
     {35, &MakeEffect<CLayerDrawEffect035>},
     {37, &MakeEffect<CLayerDrawEffect037>},
     {39, &MakeEffect<CLayerDrawEffect039>},
+    {41, &MakeEffect<CLayerDrawEffect041>},
     {42, &MakeEffect<CLayerDrawEffect042>},
     {43, &MakeEffect<CLayerDrawEffect043>},
     {45, &MakeEffect<CLayerDrawEffect045>},
@@ -122,15 +124,16 @@ const MakerEntry kMakers[] = {
 
 constexpr int kFirstEditionHighestNumber = 63;
 
-// The numbers that the first edition builds with classes of its own (nullptr until that class exists).
+// The numbers whose effect the first edition has in a form of its own: a class of its own, or the shared
+// class set by the edition profile or by the first edition's argument forms (nullptr until it exists).
 const MakerEntry kFirstEditionOwn[] = {
     {22, &MakeEffect<CLayerDrawEffect022Shared>},  // its strokes are shared by every instance
     {38, nullptr},
     {44, nullptr},
     {48, &MakeEffect<CLayerDrawEffect048Fire>},
-    {52, nullptr},
-    {59, nullptr},
-    {60, nullptr},
+    {52, &MakeEffect<CLayerDrawEffect052>},  // without argument: its three phases (the profile's setting)
+    {59, &MakeEffect<CLayerDrawEffect059>},  // its forms give mode 0 at the centre: always the first mask
+    {60, &MakeEffect<CLayerDrawEffect060>},  // every value the first fog at alpha 255 (the profile's setting)
     {61, &MakeEffect<CLayerDrawEffect061Sway>},  // its particles also sway and fade by tweens of their own
 };
 

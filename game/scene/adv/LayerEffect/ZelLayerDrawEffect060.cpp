@@ -1,18 +1,21 @@
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect060.h"
 
+#include "Auxiliary/ZelEdition.h"
 #include "Graphic/ZelRenderDevice.h"
 #include "scene/adv/LayerEffect/ZelEffectPlane.h"
 
 namespace ZelGame {
 
 int CLayerDrawEffect060::Init(const EffectInit& v) {
-  const int32_t kind = v.Int(0);
+  // Without the kind argument (the edition profile's setting) every value is the first fog, fully opaque.
+  const bool byArgument = ZelSDK::Edition().effect060KindArgument;
+  const int32_t kind = byArgument ? v.Int(0) : 0;
   if (kind == 0) fog_.Load("adv\\effect\\060\\kiri001.png");
   if (kind == 1) fog_.Load("adv\\effect\\060\\kiri002.png");
   scroll_.Set(0.0f, -1280.0f, kCycleFrames);
   scroll_.elapsed = kFirstFrame;
   cycles_ = 0;
-  alpha_ = uint8_t(v.Int(1));
+  alpha_ = byArgument ? uint8_t(v.Int(1)) : uint8_t(255);
   return 0;
 }
 

@@ -15,7 +15,8 @@ class CLayerDrawEffect060 : public ILayerDrawEffect {
   static constexpr int32_t kCycleFrames = 3400;
   static constexpr int32_t kFirstFrame = 1920;
 
-  // (kind, alpha): kind 0 or 1 picks the fog picture, other kinds load none.
+  // (kind, alpha): kind 0 or 1 picks the fog picture, other kinds load none. In an edition without the kind
+  // argument the values are not read: the first fog at alpha 255.
   int Init(const EffectInit& v);
   int Update() override;
   void Draw(ZelSDK::CRenderDevice& device) override;

@@ -144,6 +144,8 @@ TEST(EffectFormsTest, InitValuesAndConversions) {
       {EditionId::First, 52, {}, 0, {}},
       {EditionId::First, 48, {}, 0, {}},
       {EditionId::First, 48, {1, 2}, 0, {}},
+      {EditionId::First, 59, {}, 0, I({0, 320, 240})},
+      {EditionId::First, 59, {2, 100, 50}, 0, I({0, 320, 240})},
       // 061 from eleven arguments, the twelfth reading 0 when absent
       {EditionId::First, 61, {1, 2, 3, 4, 5, 6, 1000, 0, 2000, 10, 11}, 12,
        {F::Int(1), F::Int(2), F::Int(3), F::Int(4), F::Int(5), F::Int(6), F::Float(1.0f), F::Float(0.0f),

@@ -63,6 +63,10 @@ const std::vector<PixelFrame>& PixelFrames() {
       {59, {0}, 60, E::kDrawn},
       {59, {2, 320, 240}, 60, E::kDrawn},
       {68, {}, 100, E::kDrawn},
+      // the waterfall burst
+      {41, {}, 12, E::kDrawn},
+      {41, {}, 40, E::kDrawn},
+      {41, {}, 140, E::kBlank},
       // two-texture dissolves and the shattering picture
       {21, {}, 0, E::kDrawn},
       {21, {}, 70, E::kDrawn},

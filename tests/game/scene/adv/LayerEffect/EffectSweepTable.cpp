@@ -124,6 +124,8 @@ const std::vector<SweepRow>& Rows() {
       {52, true, {4}},
       {52, false, {5}},
       {58, true, {}},
+      // the waterfall burst
+      {41, true, {}},
       // screen overlays, flashes and event pictures
       {56, true, {200, 100}},
       {56, true, {-100000, 5000000}},

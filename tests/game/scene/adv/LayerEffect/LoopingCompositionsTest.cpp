@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "scene/adv/LayerEffect/ZelEffectLoopingCompositions.h"
 #include "tests/game/scene/adv/LayerEffect/TimelineTestSupport.h"
@@ -82,6 +84,25 @@ TEST_F(LoopingCompositionsTest, BackdropsLightAndMaskByMode059) {
         ExpectCut(q, {masks[c.mode], {0, 0, 800, 742}, c.pos, {400, 371}}, what);
       }
     }
+  }
+}
+
+// The edition whose 059 takes no argument: mode 0 at the centre whatever the script gives.
+TEST_F(LoopingCompositionsTest, FirstMaskAtTheCentreWhateverTheArguments059) {
+  ZelSDK::ScopedEdition edition(ZelSDK::EditionId::First);
+  WritePictures059();
+  for (const std::vector<int>& args : std::vector<std::vector<int>>{{}, {2}, {3, 100, 50}, {1, 2, 3, 4}}) {
+    auto light = std::dynamic_pointer_cast<CLayerDrawEffect059>(BuildEffect(59, EffectArgs(args)));
+    ASSERT_TRUE(light) << args.size() << " arguments";
+    light->Update();
+    const std::string what = std::to_string(args.size()) + " arguments";
+    const auto records = DrawFrame(*light);
+    ASSERT_EQ(records.size(), 5u) << what;
+    DecodedQuad q;
+    ASSERT_TRUE(DecodeQuad(records[0], q));
+    ExpectCut(q, {"adv\\effect\\059\\サトリ背景.png", {0, 0, 320, 371}, {320, 240}, {160, 185}, {2, 2}}, what);
+    ASSERT_TRUE(DecodeQuad(records[4], q));
+    ExpectCut(q, {"adv\\effect\\059\\サトリマスク.png", {0, 0, 800, 742}, {320, 240}, {400, 371}}, what);
   }
 }
 

@@ -125,6 +125,26 @@ TEST_F(OverlayEffectsTest, FogBand060) {
   EXPECT_TRUE(Quads(*other).empty());
 }
 
+// The edition whose 060 takes its argument only to be created: the first fog, fully opaque, for any value.
+TEST_F(OverlayEffectsTest, FogBandOfTheFirstFogOnly060) {
+  ZelSDK::ScopedEdition edition(ZelSDK::EditionId::First);
+  WriteEffectPicture("adv\\effect\\060\\kiri001.png", 256, 256);
+  WriteEffectPicture("adv\\effect\\060\\kiri002.png", 256, 256);
+  EXPECT_FALSE(BuildEffect(60, EffectArgs({})));
+  for (const int kind : {0, 1, 5}) {
+    auto fog = Make(60, {kind, 50});
+    const auto quads = Quads(*fog);
+    ASSERT_EQ(quads.size(), 2u) << kind;
+    for (size_t k = 0; k < 2; ++k) {
+      EXPECT_EQ(quads[k].picture, "adv\\effect\\060\\kiri001.png") << kind;
+      EXPECT_EQ(quads[k].alpha, 255) << kind;
+      ExpectCorners(quads[k], ExpectedCorners({-722.8235f + 1280.0f * float(k), 240.0f}, {0, 128}, 256, 256,
+                                              {5.0f, 1.88f}),
+                    "kind " + std::to_string(kind));
+    }
+  }
+}
+
 TEST_F(OverlayEffectsTest, FilmNoise063) {
   WriteEffectPicture("adv\\effect\\063\\Parts01.bmp", 1024, 1024);
   struct Case {

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect052.h"
 #include "tests/game/scene/adv/LayerEffect/EffectTestSupport.h"
@@ -95,6 +97,55 @@ TEST_F(SparkBurstEffectTest, ModesOutsideTheRangeAndNoArgument) {
       effect->Update();
       EXPECT_TRUE(DrawFrame(*effect).empty()) << mode;
     }
+  }
+}
+
+// The edition whose 052 takes no argument: three phases once, whatever the script gives, then stillness.
+TEST_F(SparkBurstEffectTest, PhasesWithoutArgument) {
+  ZelSDK::ScopedEdition edition(ZelSDK::EditionId::First);
+  WriteEffectPicture("adv\\effect\\052\\Parts01.png", 256, 32);
+  using S = std::set<std::pair<int, int>>;
+  struct Case {
+    int frame, mode, counter;
+    S streaks;
+  } cases[] = {
+      // phase 0, 240 frames: A, B joining at 60 and C at 120, each from its own start
+      {0, 0, 0, {kA1}}, {59, 0, 59, {kA2}}, {60, 0, 60, {kA2, kB1}}, {119, 0, 119, {kA2, kB2}},
+      {120, 0, 120, {kA2, kB2, kC1}}, {239, 0, 239, {kA2, kB2, kC2}},
+      // phase 1, 100 frames: all three started again, B joining at 20 and C at 40
+      {240, 1, 0, {kA1}}, {260, 1, 20, {kA2, kB1}}, {280, 1, 40, {kA2, kB2, kC1}}, {339, 1, 99, {kA2, kB2, kC2}},
+      // phase 2, 60 frames: all three together
+      {340, 2, 0, {kA1, kB1, kC1}}, {399, 2, 59, {kA2, kB2, kC2}},
+      // then nothing more is drawn
+      {400, 3, 0, {}},
+  };
+  for (const std::vector<int>& args : std::vector<std::vector<int>>{{}, {2}, {4, 9}}) {
+    ZelSDK::RandomSeed(52);
+    auto effect = std::dynamic_pointer_cast<ZelGame::CLayerDrawEffect052>(BuildEffect(52, EffectArgs(args)));
+    ASSERT_TRUE(effect) << args.size() << " arguments";
+    int frame = 0;
+    for (const Case& c : cases) {
+      for (; frame < c.frame; ++frame) effect->Update();
+      const std::string what = std::to_string(args.size()) + " arguments, frame " + std::to_string(c.frame);
+      EXPECT_EQ(effect->Mode(), c.mode) << what;
+      EXPECT_EQ(effect->Counter(), c.counter) << what;
+      const Frame f = Look(*effect);
+      EXPECT_EQ(f.streaks, c.streaks) << what;
+      if (c.mode == 3) {
+        EXPECT_EQ(f.records, 0u) << what;
+      }
+      std::string states;
+      EXPECT_TRUE(rig_.StatesAreDefault(&states)) << states;
+    }
+    // past the phases the bursts and their sparks stand still
+    const int32_t counters[3] = {effect->Burst(0).Counter(), effect->Burst(1).Counter(), effect->Burst(2).Counter()};
+    const int32_t sparks = effect->Burst(0).FirstSparks().Frame();
+    for (int i = 0; i < 300; ++i) effect->Update();
+    EXPECT_EQ(effect->Mode(), 3);
+    EXPECT_EQ(effect->Counter(), 0);
+    for (int b = 0; b < 3; ++b) EXPECT_EQ(effect->Burst(b).Counter(), counters[b]) << "burst " << b;
+    EXPECT_EQ(effect->Burst(0).FirstSparks().Frame(), sparks);
+    EXPECT_EQ(Look(*effect).records, 0u);
   }
 }
 
