@@ -1,5 +1,6 @@
 #include "scene/adv/LayerEffect/ZelEffectMakers.h"
 
+#include "edition1/ZelLayerDrawEffect044FirstEdition.h"
 #include "scene/adv/LayerEffect/CLayerDrawEffect058.h"
 #include "scene/adv/LayerEffect/ZelEffectFaceRingSlat.h"
 #include "scene/adv/LayerEffect/ZelEffectFrameStrips.h"
@@ -14,6 +15,8 @@
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect023.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect033.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect040.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect044.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect052.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffectCamera.h"
@@ -81,8 +84,10 @@ const MakerEntry kMakers[] = {
     {35, &MakeEffect<CLayerDrawEffect035>},
     {37, &MakeEffect<CLayerDrawEffect037>},
     {39, &MakeEffect<CLayerDrawEffect039>},
+    {40, &MakeEffect<CLayerDrawEffect040>},
     {42, &MakeEffect<CLayerDrawEffect042>},
     {43, &MakeEffect<CLayerDrawEffect043>},
+    {44, &MakeEffect<CLayerDrawEffect044>},
     {45, &MakeEffect<CLayerDrawEffect045>},
     {46, &MakeEffect<CLayerDrawEffect046>},
     {47, &MakeEffect<CLayerDrawEffect047>},
@@ -120,8 +125,9 @@ constexpr int kFirstEditionHighestNumber = 63;
 
 // The numbers that the first edition builds with classes of its own (nullptr until that class exists).
 const MakerEntry kFirstEditionOwn[] = {
-    {22, nullptr}, {38, nullptr}, {44, nullptr}, {48, nullptr}, {52, nullptr}, {59, nullptr}, {60, nullptr},
+    {22, nullptr}, {38, nullptr}, {48, nullptr}, {52, nullptr}, {59, nullptr}, {60, nullptr},
     {61, nullptr},  // its particles also sway and fade by tweens of their own
+    {44, &MakeEffect<CLayerDrawEffect044FirstEdition>},
 };
 
 template <size_t N>
