@@ -3,6 +3,7 @@
 #include "edition1/ZelEffect022FirstEdition.h"
 #include "edition1/ZelEffect048FirstEdition.h"
 #include "edition1/ZelEffect061FirstEdition.h"
+#include "edition1/ZelLayerDrawEffect044FirstEdition.h"
 
 #include "scene/adv/LayerEffect/CLayerDrawEffect058.h"
 #include "scene/adv/LayerEffect/ZelEffectFaceRingSlat.h"
@@ -18,7 +19,9 @@
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect023.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect033.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect040.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect041.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect044.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect052.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffectCamera.h"
@@ -86,9 +89,11 @@ const MakerEntry kMakers[] = {
     {35, &MakeEffect<CLayerDrawEffect035>},
     {37, &MakeEffect<CLayerDrawEffect037>},
     {39, &MakeEffect<CLayerDrawEffect039>},
+    {40, &MakeEffect<CLayerDrawEffect040>},
     {41, &MakeEffect<CLayerDrawEffect041>},
     {42, &MakeEffect<CLayerDrawEffect042>},
     {43, &MakeEffect<CLayerDrawEffect043>},
+    {44, &MakeEffect<CLayerDrawEffect044>},
     {45, &MakeEffect<CLayerDrawEffect045>},
     {46, &MakeEffect<CLayerDrawEffect046>},
     {47, &MakeEffect<CLayerDrawEffect047>},
@@ -100,7 +105,6 @@ const MakerEntry kMakers[] = {
     {53, &MakeEffect<CLayerDrawEffect053>},
     {54, &MakeEffect<CLayerDrawEffect054>},
     {55, &MakeEffect<CLayerDrawEffect055>},
-    {56, &MakeEffect<CLayerDrawEffect056>},
     {56, &MakeEffect<CLayerDrawEffect056>},
     {57, &MakeEffect<CLayerDrawEffect057>},
     {58, &MakeEffect<CLayerDrawEffect058>},
@@ -129,7 +133,7 @@ constexpr int kFirstEditionHighestNumber = 63;
 const MakerEntry kFirstEditionOwn[] = {
     {22, &MakeEffect<CLayerDrawEffect022Shared>},  // its strokes are shared by every instance
     {38, nullptr},
-    {44, nullptr},
+    {44, &MakeEffect<CLayerDrawEffect044FirstEdition>},
     {48, &MakeEffect<CLayerDrawEffect048Fire>},
     {52, &MakeEffect<CLayerDrawEffect052>},  // without argument: its three phases (the profile's setting)
     {59, &MakeEffect<CLayerDrawEffect059>},  // its forms give mode 0 at the centre: always the first mask
