@@ -13,9 +13,6 @@ build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
 . "$(dirname "$0")/lib/menus.bash"
 
-# click <pass> <x> <y>: the pointer comes over two passes, then a press and a release.
-click() { printf '%s move %s %s\n%s move %s %s\n%s ldown %s %s\n%s lup %s %s\n' \
-  "$1" $(($2 - 1)) "$3" $(($1 + 1)) "$2" "$3" $(($1 + 2)) "$2" "$3" $(($1 + 3)) "$2" "$3"; }
 rclick() { printf '%s rdown 10 10\n%s rup 10 10\n' "$1" $(($1 + 1)); }
 
 unlocks="bgm=1 bgm=2 chapter2=0 chapter2=1 charapage=0 charapage=40 charapage=41 charapage=200 charapage=202
