@@ -55,7 +55,12 @@ same_pixel hub/extra.bmp hub/music.bmp 600 300 && fail "no music mode"
 [ "$(time_lit hub/paused-hidden.bmp)" -eq 0 ] || fail "the paused time shows in its hidden half"
 [ "$(time_lit hub/paused-shown.bmp)" -gt 10 ] || fail "the paused time is not shown in its shown half"
 [ "$(time_lit hub/paused-later.bmp)" -eq 0 ] || fail "the paused time did not blink off again"
-grep -q 'BGM の行' "$tmp/hub.err" && fail "a track's row is missing: $(cat "$tmp/hub.err")"
+# Every picture and music row these scenes use is in the demo: the game logged nothing into its
+# systeminfo.txt.
+no_warnings() {
+  ! grep -q '^Level ' "$tmp/$1/systeminfo.txt" || fail "$1 logged: $(grep '^Level ' "$tmp/$1/systeminfo.txt" | iconv -f CP932 -t UTF-8)"
+}
+no_warnings hub
 # The chart: node 0 and 1 shown; the caption text beside the chart while hovering node 1; the question
 # box; yes starts the chart again without the box or the caption.
 [ "$(probe lit "$tmp/hub/caption.bmp" 45 318 400 392 200)" -gt $(($(probe lit "$tmp/hub/chart.bmp" 45 318 400 392 200) + 20)) ] ||
@@ -77,6 +82,6 @@ $(click 140 565 148)
 same_pixel chara/list.bmp chara/list2.bmp 60 99 && fail "page 2 of the list looks like page 1"
 same_pixel chara/list2.bmp chara/page1.bmp 320 240 && fail "no profile page"
 same_pixel chara/page1.bmp chara/page2.bmp 320 300 && fail "the next arrow did not turn the page"
-grep -q 'chara20' "$tmp/chara.err" && fail "a profile picture is missing: $(cat "$tmp/chara.err")"
+no_warnings chara
 
 echo "menu_first_edition: ok"
