@@ -104,6 +104,12 @@ const EditionProfile kSecond = {
     .loadStoresQuickSaveSlot = false,
     .saveCheckPushesCursor = true,
     .saveCheckCaptionX = 255,
+    .extraBackground = "system\\Extra\\bg.bmp",
+    .extraDrawsStrips = false,
+    .saveCheckTakesNestedOutput = true,
+    .charaTabEnablesAll = false,
+    .charaPageFormat = "system\\CharaData\\%02d%01d.bmp",
+    .charaArrowsCentred = true,
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = true,
@@ -200,6 +206,12 @@ const EditionProfile kFirst = {
     .loadStoresQuickSaveSlot = true,
     .saveCheckPushesCursor = false,
     .saveCheckCaptionX = 260,
+    .extraBackground = "system\\ExtraBG.bmp",
+    .extraDrawsStrips = true,
+    .saveCheckTakesNestedOutput = false,
+    .charaTabEnablesAll = true,
+    .charaPageFormat = "system\\CharaData\\chara%02d%02d.png",
+    .charaArrowsCentred = false,
 
     // --- first edition shell and engine pieces
     .bgmRemembersPiece = false,

@@ -121,6 +121,13 @@ struct EditionProfile {
   bool loadStoresQuickSaveSlot;   // the load scene remembers the slot number also for its quick-save item
   bool saveCheckPushesCursor;     // the save check pushes cursor kind 0 and pops it in GetOutput
   int saveCheckCaptionX;          // x of the save check's question
+  // The first edition's forms of the extra menu, the save check and the character data scenes.
+  const char* extraBackground;    // the extra menu's background picture
+  bool extraDrawsStrips;          // the extra menu draws its header and footer strips under the buttons
+  bool saveCheckTakesNestedOutput;// the save check calls the finished nested save scene's GetOutput
+  bool charaTabEnablesAll;        // a character list tab enables all its rows (locked ones drawn locked)
+  const char* charaPageFormat;    // the profile page picture by character and page + 1
+  bool charaArrowsCentred;        // the page arrows are drawn about their position (else from their corner)
 
   // --- first edition shell and engine pieces
   bool bgmRemembersPiece;         // the BGM player keeps the name asked for and the channel its row: Play goes

@@ -6,8 +6,10 @@
 #include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "Graphic/ImageFile/ZelImageFileBMP.h"
+#include "edition1/ZelSceneBGMFirstEdition.h"
 #include "edition1/ZelSceneGraphicsFirstEdition.h"
 #include "edition1/ZelSceneMemoryFirstEdition.h"
+#include "edition1/ZelSceneStoryChartFirstEdition.h"
 #include "scene/adv/ZelSceneAdv.h"
 #include "scene/menu/ZelSceneBGM.h"
 #include "scene/menu/ZelSceneCGMode.h"
@@ -68,15 +70,15 @@ const SceneClassEntry kFirstEditionClasses[] = {
     {"CSceneGraphics1", &MakeSceneOf<CSceneGraphics1>},  // 6
     {"CSceneGraphics2", &MakeSceneOf<CSceneGraphics2>},  // 7
     {"CSceneGraphics3", &MakeSceneOf<CSceneGraphics3>},  // 8
-    {"CSceneBGM", nullptr},  // 9
+    {"CSceneBGM", &MakeSceneOf<CSceneBGMFirstEdition>},  // 9
     {"CSceneMemory1", &MakeSceneOf<CSceneMemory1>},  // 10
     {"CSceneMemory2", &MakeSceneOf<CSceneMemory2>},  // 11
     {"CSceneExtra", &MakeSceneOf<CSceneExtra>},  // 12
-    {"CSceneStoryChart", nullptr},  // 13
+    {"CSceneStoryChart", &MakeSceneOf<CSceneStoryChartFirstEdition>},  // 13
     {"CSceneLogo", &MakeSceneOf<CSceneLogo>},  // 14
     {"CSceneMove", &MakeSceneOf<CSceneMove>},  // 15
-    {"CSceneCharaData", nullptr},  // 16
-    {"CSceneCharaData2", nullptr},  // 17
+    {"CSceneCharaData", &MakeSceneOf<CSceneCharaData>},  // 16
+    {"CSceneCharaData2", &MakeSceneOf<CSceneCharaData2>},  // 17
     {"CSceneGameEnd", &MakeSceneOf<CSceneGameEnd>},  // 18
     {"CSceneGotoTittle", &MakeSceneOf<CSceneGotoTittle>},  // 19
     {"CSceneSaveCheck", &MakeSceneOf<CSceneSaveCheck>},  // 20

@@ -174,32 +174,38 @@ void CSceneBGMImpl::Play() {
   m_transport.SetItemState(kPause, true, true);
 }
 
-void CSceneBGMImpl::OnTransport(int item) {
-  CBGMChannel& bgm = m_application->GetBGMChannel();
+int AnswerPlayerControl(int item, int state, CBGMChannel& bgm, ZelSDK::CGUIRadioButton& controls,
+                        const std::function<void()>& play) {
+  enum { kStop = 0, kPlay = 1, kPause = 2 };
+  enum { kStopped = 0, kPlaying = 1, kPaused = 2 };
   switch (item) {
     case kStop:
       bgm.Stop();
-      m_state = kStopped;
-      m_transport.SetItemState(kPause, false, true);
-      break;
+      controls.SetItemState(kPause, false, true);
+      return kStopped;
     case kPlay:
-      if (m_state != kPlaying) Play();
-      break;
+      if (state != kPlaying) play();
+      return kPlaying;
     case kPause:
-      if (m_state == kStopped) {
-        Play();
-      } else if (m_state == kPlaying) {
-        bgm.Stop();
-        m_state = kPaused;
-      } else {
-        m_transport.Select(kPlay);
-        m_state = kPlaying;
-        bgm.Resume();
+      if (state == kStopped) {
+        play();
+        return kPlaying;
       }
-      break;
+      if (state == kPlaying) {
+        bgm.Stop();
+        controls.SetItemState(kPause, true, true);
+        return kPaused;
+      }
+      controls.Select(kPlay);
+      bgm.Resume();
+      return kPlaying;
     default:
-      break;
+      return state;
   }
+}
+
+void CSceneBGMImpl::OnTransport(int item) {
+  m_state = AnswerPlayerControl(item, m_state, m_application->GetBGMChannel(), m_transport, [this] { Play(); });
 }
 
 void CSceneBGMImpl::Step(int direction) {

@@ -4,6 +4,7 @@
 // or next heard piece. Only the back action (its button or a right click) plays a system sound. The music
 // is faded out when the scene opens and left as it is when the scene ends: the extra menu's own request
 // replaces it.
+#include <functional>
 #include <memory>
 
 #include "GUI/ZelGUIButton.h"
@@ -16,6 +17,8 @@
 #include "shell/ZelSceneWrapper.h"
 
 namespace ZelGame {
+
+class CBGMChannel;
 
 // A track of the list: the page picture's strip of the track (its hover strip while the pointer is over
 // it), a tinted bar under the selected track, and the parts picture's blank strip for a piece not heard.
@@ -52,6 +55,14 @@ class BGM_ButtonListener final : public CMenuImageButtonListener {
 
 // The page buttons: disabled on their own page.
 class BGM_ButtonListener2 final : public CMenuStateButtonListener {};
+
+// The player controls' answer to a click on item `item` (0 stop, 1 play, 2 pause) of a music mode
+// whose play state is `state` (0 stopped, 1 playing, 2 paused): stop stops the stream and disables
+// pause; play plays unless playing; pause plays when stopped, stops the stream when playing (pause stays
+// enabled) and resumes it when paused (the selection back on play). `play` plays the current track and
+// sets the state itself. Returns the new state.
+int AnswerPlayerControl(int item, int state, CBGMChannel& bgm, ZelSDK::CGUIRadioButton& controls,
+                        const std::function<void()>& play);
 
 class CSceneBGMImpl final : public CMenuScene {
  public:

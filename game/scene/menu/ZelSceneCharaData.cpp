@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Auxiliary/ZelEdition.h"
 #include "Graphic/ZelRenderDevice.h"
 #include "scene/menu/ZelSceneMenuRecords.h"
 #include "shell/ZelGameApplication.h"
@@ -164,9 +165,11 @@ int CSceneCharaDataImpl::Init(CGameApplication* application, CSceneBase* wrapper
 
 void CSceneCharaDataImpl::ShowTab(int tab) {
   const CSystemData& data = m_application->GetSystemData();
+  // In the edition whose tabs enable all their rows, a locked character is drawn locked and still opens.
+  const bool all = ZelSDK::Edition().charaTabEnablesAll;
   for (int c = 0; c < kCharaCount; ++c) {
     if (TabOf(c) == tab)
-      m_entries[c].SetState(data.IsCharaUnlocked(c), true);
+      m_entries[c].SetState(all || data.IsCharaUnlocked(c), true);
     else
       m_entries[c].SetState(false, false);
   }
@@ -239,7 +242,9 @@ int CSceneCharaData2Impl::Init(CGameApplication* application, CSceneBase* wrappe
   BuildButtons<CharaDataList2_ButtonListener>(m_controls, m_back, CSceneCharaDataImpl::kBackRow, kParts1);
   for (int i = 0; i < 2; ++i) {
     auto look = std::make_shared<CharaDataList2_ButtonListener2>();
-    look->SetUp(kParts1, kArrowLooks[i], {20, 20}, {-9, -9, 9, 9});
+    // Drawn about their position or from it; the hit area stays around the position either way.
+    const ZelSDK::GUIPoint hot = ZelSDK::Edition().charaArrowsCentred ? ZelSDK::GUIPoint{20, 20} : ZelSDK::GUIPoint{0, 0};
+    look->SetUp(kParts1, kArrowLooks[i], hot, {-9, -9, 9, 9});
     m_arrows[i].SetListener(look);
     m_arrows[i].SetPosition(kArrowPositions[i].x, kArrowPositions[i].y);
     m_controls.Add(kPrevious + i, &m_arrows[i]);
@@ -256,7 +261,7 @@ int CSceneCharaData2Impl::Init(CGameApplication* application, CSceneBase* wrappe
 
 void CSceneCharaData2Impl::LoadPage() {
   char name[64];
-  std::snprintf(name, sizeof name, "system\\CharaData\\%02d%01d.bmp", m_character, m_page + 1);
+  std::snprintf(name, sizeof name, ZelSDK::Edition().charaPageFormat, m_character, m_page + 1);
   m_pagePicture.Load(name);
 }
 

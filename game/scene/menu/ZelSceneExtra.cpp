@@ -1,5 +1,7 @@
 #include "scene/menu/ZelSceneExtra.h"
 
+#include "Auxiliary/ZelEdition.h"
+#include "Graphic/ZelRenderDevice.h"
 #include "scene/menu/ZelSceneMenuRecords.h"
 #include "shell/ZelGameApplication.h"
 
@@ -9,6 +11,11 @@ namespace {
 constexpr const char* kPartsPicture = "system\\Extra\\parts01.png";
 constexpr int kTitleMusicRow = 9;
 constexpr int kMusicFade = 60;
+// The header and footer strips of the edition that draws them: 512 pixels of the parts picture widened
+// to 645, from two pixels left of the screen.
+constexpr float kStripScale = 1.259765625f;
+constexpr ZelSDK::Rect kStrips[2] = {{0, 0, 512, 64}, {0, 100, 512, 164}};
+constexpr float kStripY[2] = {0.0f, 432.0f};
 
 }  // namespace
 
@@ -25,7 +32,7 @@ int CSceneExtraImpl::Init(CGameApplication* application, CSceneBase* wrapper,
                           const std::shared_ptr<CSceneInputBase>& input) {
   (void)input;
   if (!Attach(application, wrapper)) return 1;
-  m_background.Load("system\\Extra\\bg.bmp");
+  m_background.Load(ZelSDK::Edition().extraBackground);
   m_parts.Load(kPartsPicture);
   BindControls(m_controls);
   BuildButtons<Extra_ButtonListener>(m_controls, m_buttons, kRows, kPartsPicture);
@@ -54,6 +61,9 @@ void CSceneExtraImpl::Update() {
 void CSceneExtraImpl::Draw(ZelSDK::CRenderDevice* device) {
   if (!m_application) return;
   DrawScreenPicture(device, m_background);
+  if (device && ZelSDK::Edition().extraDrawsStrips)
+    for (int i = 0; i < 2; ++i)
+      device->DrawTextureScale({-2.0f, kStripY[i]}, m_parts, kStrips[i], {kStripScale, 1.0f}, {0.0f, 0.0f}, 255);
   m_controls.Draw(device);
 }
 

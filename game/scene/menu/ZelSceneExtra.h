@@ -2,6 +2,7 @@
 // The extra menu (scene id 9), the hub of the bonus scenes: CG mode, scene replay, music mode, story
 // chart and character data, and a back button to the title. A right click anywhere is the back button.
 // It plays the title's music, so going between the title, this menu and the bonus scenes keeps it on.
+// The edition profile names its background and whether header and footer strips frame the buttons.
 #include <memory>
 
 #include "GUI/ZelGUIButton.h"

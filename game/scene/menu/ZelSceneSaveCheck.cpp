@@ -34,7 +34,13 @@ int CSceneSaveCheckImpl::Init(CGameApplication* application, CSceneBase* wrapper
 
 void CSceneSaveCheckImpl::GetOutput(std::shared_ptr<CSceneOutputBase>& output) {
   (void)output;
-  if (m_application && ZelSDK::Edition().saveCheckPushesCursor) m_application->GetMouse().PopCursorKind();
+  if (!m_application) return;
+  const ZelSDK::EditionProfile& edition = ZelSDK::Edition();
+  if (edition.saveCheckPushesCursor) m_application->GetMouse().PopCursorKind();
+  // The nested save scene pushed a cursor kind of its own; when its GetOutput was not called, this pop
+  // stands in for it. After a plain no nothing was pushed, and nothing is popped: the kinds pushed under
+  // this scene stay.
+  if (!edition.saveCheckTakesNestedOutput && m_nested) m_application->GetMouse().PopCursorKind();
 }
 
 int CSceneSaveCheckImpl::ChapterCell() const {
@@ -52,8 +58,12 @@ void CSceneSaveCheckImpl::Update() {
     return;
   }
   if (m_nested->IsFinished()) {
-    std::shared_ptr<CSceneOutputBase> discarded;
-    m_nested->GetOutput(discarded);
+    // Its output is never used; the edition that does not ask for it leaves the scene's own record
+    // (the slot it remembers) as it was.
+    if (ZelSDK::Edition().saveCheckTakesNestedOutput) {
+      std::shared_ptr<CSceneOutputBase> discarded;
+      m_nested->GetOutput(discarded);
+    }
     if (m_wrapper) m_wrapper->SetFinished();
     return;
   }

@@ -25,7 +25,8 @@ class CSceneSaveCheckImpl final : public CMenuScene {
   enum State { kAsking = 0, kSaving = 1 };
 
   int Init(CGameApplication* application, CSceneBase* wrapper, const std::shared_ptr<CSceneInputBase>& input);
-  // No output; pops the cursor kind where the edition pushed one.
+  // No output; pops the cursor kind where the edition pushed one, and the nested save scene's where its
+  // own GetOutput was not called.
   void GetOutput(std::shared_ptr<CSceneOutputBase>& output);
   void Update();
   void Draw(ZelSDK::CRenderDevice* device);

@@ -93,8 +93,9 @@ ZelSDK::Rect StoryChart_ButtonListener::IconRect(int kind, bool hover) {
   return {left, cell[1], left + kIconSize, cell[1] + kIconSize};
 }
 
-void StoryChart_ButtonListener::SetUp(int node, const CSystemData* data) {
+void StoryChart_ButtonListener::SetUp(int node, const CSystemData* data, int flagTable) {
   m_node = node;
+  m_flagTable = flagTable;
   m_data = data;
   m_hover = false;
   m_parts.Load(kPartsPicture);
@@ -110,8 +111,8 @@ void StoryChart_ButtonListener::Draw(ZelSDK::GUIPoint position, ZelSDK::CRenderD
     for (size_t i = 0; i < count; ++i) {
       const StoryChartPiece& piece = pieces[i];
       if (piece.node != m_node) continue;
-      const bool reached = FlagSet(*m_data, piece.flagTable, piece.flag) ||
-                           FlagSet(*m_data, piece.flagTable, piece.otherFlag);
+      const int table = m_flagTable != 0 ? m_flagTable : piece.flagTable;
+      const bool reached = FlagSet(*m_data, table, piece.flag) || FlagSet(*m_data, table, piece.otherFlag);
       if (reached)
         device->DrawTexture({float(piece.reachedX), float(piece.reachedY)}, m_parts, piece.reached, {0, 0}, 255);
       else
@@ -125,6 +126,24 @@ void StoryChart_ButtonListener::Draw(ZelSDK::GUIPoint position, ZelSDK::CRenderD
 
 // --- scene
 
+bool CSceneStoryChartImpl::IsChapterRead(const CSystemData& data, int table, int chapter) {
+  return FlagSet(data, table, chapter);
+}
+
+void CSceneStoryChartImpl::BuildNodes(ZelSDK::CGUIControlManager& chart, ZelSDK::CGUIButton (&nodes)[kNodeCount],
+                                      const CSystemData& data, int nodeTable, int pieceTable) {
+  for (int i = 0; i < kNodeCount; ++i) {
+    const NodeRow& row = kNodes[i];
+    auto look = std::make_shared<StoryChart_ButtonListener>();
+    look->SetUp(row.node, &data, pieceTable);
+    nodes[i].SetListener(look);
+    nodes[i].SetPosition(row.x, row.y);
+    const bool read = IsChapterRead(data, nodeTable, row.node);
+    nodes[i].SetState(read, read);
+    chart.Add(row.id, &nodes[i]);
+  }
+}
+
 int CSceneStoryChartImpl::Init(CGameApplication* application, CSceneBase* wrapper,
                                const std::shared_ptr<CSceneInputBase>& input) {
   (void)input;
@@ -133,17 +152,7 @@ int CSceneStoryChartImpl::Init(CGameApplication* application, CSceneBase* wrappe
   m_parts.Load(kPartsPicture);
   BindControls(m_chart);
   BindControls(m_dialog);
-  const CSystemData& data = application->GetSystemData();
-  for (int i = 0; i < kNodeCount; ++i) {
-    const NodeRow& row = kNodes[i];
-    auto look = std::make_shared<StoryChart_ButtonListener>();
-    look->SetUp(row.node, &data);
-    m_nodeButtons[i].SetListener(look);
-    m_nodeButtons[i].SetPosition(row.x, row.y);
-    const bool read = data.GetChapterFlag2(row.node) != 0;
-    m_nodeButtons[i].SetState(read, read);
-    m_chart.Add(row.id, &m_nodeButtons[i]);
-  }
+  BuildNodes(m_chart, m_nodeButtons, application->GetSystemData(), 2, 0);
   BuildButtons<StoryChart_ButtonListener2>(m_chart, m_back, kBackRow, kPartsPicture);
   BuildButtons<StoryChart_ButtonListener2>(m_dialog, m_dialogButtons, kDialogRows, kPartsPicture);
   m_state = kBrowsing;
@@ -153,16 +162,21 @@ int CSceneStoryChartImpl::Init(CGameApplication* application, CSceneBase* wrappe
   return 0;
 }
 
-void CSceneStoryChartImpl::GetOutput(std::shared_ptr<CSceneOutputBase>& output) {
+void CSceneStoryChartImpl::MakeOutput(CGameApplication* application, int chosen,
+                                      std::shared_ptr<CSceneOutputBase>& output) {
   auto result = std::make_shared<CSceneStoryChartOutput>();
   for (const NodeRow& row : kNodes) {
-    if (row.id == m_chosen) {
+    if (row.id == chosen) {
       result->entry = row.node;
       result->chosen = 1;
     }
   }
   output = result;
-  if (m_application) m_application->GetBGMChannel().PlayTrack(kFade, -1, 0, true);
+  if (application) application->GetBGMChannel().PlayTrack(kFade, -1, 0, true);
+}
+
+void CSceneStoryChartImpl::GetOutput(std::shared_ptr<CSceneOutputBase>& output) {
+  MakeOutput(m_application, m_chosen, output);
 }
 
 void CSceneStoryChartImpl::Update() {

@@ -23,7 +23,9 @@ class CSystemData;
 class StoryChart_ButtonListener final : public ZelSDK::CGUIButton::Listener {
  public:
   enum Shape { kSquare, kSmallSquare, kCircle, kDiamond };
-  void SetUp(int node, const CSystemData* data);
+  // flagTable 0: each connector piece tests its own chapter flag table; 1 or 2: every piece tests that
+  // table (the chart whose nodes follow the first table reads its pieces from it too).
+  void SetUp(int node, const CSystemData* data, int flagTable = 0);
   bool HitTest(ZelSDK::GUIPoint point) override;
   void OnEnter() override { m_hover = true; }
   void OnLeave() override { m_hover = false; }
@@ -38,6 +40,7 @@ class StoryChart_ButtonListener final : public ZelSDK::CGUIButton::Listener {
  private:
   ZelSDK::CTextuerImage m_parts;
   int m_node = 0;
+  int m_flagTable = 0;
   bool m_hover = false;
   const CSystemData* m_data = nullptr;
 };
@@ -64,6 +67,14 @@ class CSceneStoryChartImpl final : public CMenuScene {
   void Update();
   void Draw(ZelSDK::CRenderDevice* device);
   void OnGuiEvent(int id, int event) override;
+  // The chart's output for the chosen node's control id (-1 none): {0, 0}, or {its node number, 1}; the
+  // music fades out as the chart hands it.
+  static void MakeOutput(CGameApplication* application, int chosen, std::shared_ptr<CSceneOutputBase>& output);
+  // The 28 node buttons added to the chart: each shown and enabled when its chapter flag of table
+  // `nodeTable` (1 or 2) is set, its look's pieces testing `pieceTable` (0: each piece its own table).
+  static void BuildNodes(ZelSDK::CGUIControlManager& chart, ZelSDK::CGUIButton (&nodes)[kNodeCount],
+                         const CSystemData& data, int nodeTable, int pieceTable);
+  static bool IsChapterRead(const CSystemData& data, int table, int chapter);
 
   int GetState() const { return m_state; }
   int GetChosen() const { return m_chosen; }

@@ -37,10 +37,6 @@ class CGMode : public MenuSceneTest {
               "#thumb 2 9\n#image 0 0 0 0 \"cg\\v9.png\"\n");
   }
   Scene& Cg() { return ImplOf<Scene>(); }
-  void ClickAt(ZelSDK::GUIPoint p) {
-    Frame(p.x - 1, p.y);
-    Click(p.x, p.y);
-  }
   void Unlock(int tab, int picture, int variation) {
     app.GetSystemData().SetCGUnlocked(Scene::UnlockBit(tab, picture, variation));
   }

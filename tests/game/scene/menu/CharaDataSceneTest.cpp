@@ -23,16 +23,6 @@ class CharaData : public MenuSceneTest {
   CSceneCharaDataImpl& List() { return ImplOf<CSceneCharaDataImpl>(); }
   CSceneCharaData2Impl& Pages() { return ImplOf<CSceneCharaData2Impl>(); }
   CSceneCharaDataOutput ListResult() { return dynamic_cast<CSceneCharaDataOutput&>(*Output()); }
-  void ClickAt(ZelSDK::GUIPoint p) {
-    Frame(p.x - 1, p.y);
-    Click(p.x, p.y);
-  }
-  // The piece drawn at a position, or null.
-  static const Drawn* At(const std::vector<Drawn>& drawn, int x, int y) {
-    for (const Drawn& d : drawn)
-      if (d.texture && d.x == x && d.y == y) return &d;
-    return nullptr;
-  }
 };
 
 }  // namespace

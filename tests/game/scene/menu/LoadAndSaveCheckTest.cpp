@@ -195,7 +195,10 @@ TEST_F(SlotFiles, SaveCheckSavesWithTheChapterPictureAndEndsWithItsNestedScene) 
     const int index = app.GetStoryProgress().GetThumbnailIndex();
     const int cell = index >= 0 ? index : app.GetStoryProgress().GetChapterIndex();
     ASSERT_GE(cell, 0);
-    app.GetMouse().SetCursorKind(4);
+    // A kind pushed under the scene: the stack must be as it was when the check has ended.
+    app.GetMouse().ClearCursorStack();
+    app.GetMouse().SetCursorKind(2);
+    app.GetMouse().PushCursorKind(4);
     app.GetSystemData().SetSaveListPage(0);
     Start<CSceneSaveCheck>();
     auto& check = ImplOf<CSceneSaveCheckImpl>();
@@ -222,13 +225,29 @@ TEST_F(SlotFiles, SaveCheckSavesWithTheChapterPictureAndEndsWithItsNestedScene) 
     ClickButton(480, 400);
     Frame(-100, -100);
     EXPECT_TRUE(scene->IsFinished());
+    // The first edition finishes without asking the nested scene for its output: the slot it would
+    // have remembered is not written.
+    EXPECT_EQ(app.GetSystemData().GetSaveListPage(), pushes ? 3 : 0);
     EXPECT_EQ(Output(), nullptr);
     EXPECT_EQ(app.GetMouse().GetCursorKind(), 4);
+    app.GetMouse().PopCursorKind();
+    EXPECT_EQ(app.GetMouse().GetCursorKind(), 2);
     std::filesystem::remove(dir.path() / "data/SaveData003.dat");
   }
-  // No ends it at once.
-  Start<CSceneSaveCheck>();
-  ClickButton(345, 230);
-  EXPECT_TRUE(scene->IsFinished());
-  EXPECT_TRUE(Playing(1));
+  // No ends it at once; the kinds under it stay in both editions.
+  for (EditionId edition : {EditionId::Second, EditionId::First}) {
+    ZelSDK::ScopedEdition scoped(edition);
+    app.GetMouse().ClearCursorStack();
+    app.GetMouse().SetCursorKind(2);
+    app.GetMouse().PushCursorKind(4);
+    StopSounds();
+    Start<CSceneSaveCheck>();
+    ClickButton(345, 230);
+    EXPECT_TRUE(scene->IsFinished());
+    EXPECT_TRUE(Playing(1));
+    EXPECT_EQ(Output(), nullptr);
+    EXPECT_EQ(app.GetMouse().GetCursorKind(), 4);
+    app.GetMouse().PopCursorKind();
+    EXPECT_EQ(app.GetMouse().GetCursorKind(), 2);
+  }
 }

@@ -32,16 +32,18 @@ struct Drawn {
   ZelSDK::FloatRect fill{0, 0, 0, 0};
   ZelSDK::Color colour{0, 0, 0, 0};
   ZelSDK::Vector2 scale{1.0f, 1.0f};  // of a scaled piece
-  ZelSDK::Vector2 hot{0.0f, 0.0f};    // of a scaled piece
+  ZelSDK::Vector2 hot{0.0f, 0.0f};
 };
 
 class DrawRecorder : public zeltest::RecordingDriver {
  public:
   using zeltest::RecordingDriver::RecordingDriver;
   int DrawTexture2D(const ZelSDK::Vector2& pos, ZelSDK::ITextuerBuffer* texture, const ZelSDK::Rect& src,
-                    const ZelSDK::Vector2&, const ZelSDK::Color& c0, const ZelSDK::Color&, const ZelSDK::Color&,
+                    const ZelSDK::Vector2& hot, const ZelSDK::Color& c0, const ZelSDK::Color&, const ZelSDK::Color&,
                     const ZelSDK::Color&) override {
-    drawn.push_back(Piece(pos, texture, src, c0));
+    Drawn d = Piece(pos, texture, src, c0);
+    d.hot = hot;
+    drawn.push_back(d);
     return 0;
   }
   int DrawTexture2DScale(const ZelSDK::Vector2& pos, ZelSDK::ITextuerBuffer* texture, const ZelSDK::Rect& src,
@@ -166,6 +168,12 @@ class MenuSceneTest : public ::testing::Test {
     Frame(x, y, true);
     Frame(x, y);
   }
+  // A click whose pointer comes over two frames: a radio group hands a move to its hovered item alone
+  // until that item has seen the pointer leave.
+  void ClickAt(ZelSDK::GUIPoint p) {
+    Frame(p.x - 1, p.y);
+    Click(p.x, p.y);
+  }
   void Hold(int key, bool down) { input->keys->bits[static_cast<size_t>(key)] = down; }
   std::vector<Drawn> Draw() {
     driver->drawn.clear();
@@ -177,6 +185,31 @@ class MenuSceneTest : public ::testing::Test {
     pictures.emplace_back();
     pictures.back().Load(name);
     return pictures.back().GetTextuerBuffer().get();
+  }
+  // The glyphs (texture quads drawn as primitives) a Draw of the scene puts with their top-left corner
+  // inside the rectangle; the text's colour as the quads carry it (0xAARRGGBB) is checked when given.
+  int GlyphsIn(int left, int top, int right, int bottom, uint32_t colour = 0) {
+    struct Vertex {
+      float x, y, z, rhw;
+      uint32_t color;
+      float u, v;
+    };
+    driver->draws.clear();
+    Draw();
+    int n = 0;
+    for (const auto& d : driver->draws) {
+      if (d.type != 4 || d.vertexSize != static_cast<int>(sizeof(Vertex)) || d.VertexCount() < 4) continue;
+      const Vertex& v = d.Vertex<Vertex>(0);
+      const int x = static_cast<int>(v.x + 0.5f), y = static_cast<int>(v.y + 0.5f);
+      if (x >= left && x < right && y >= top && y < bottom && (colour == 0 || v.color == colour)) ++n;
+    }
+    return n;
+  }
+  // The piece drawn at a position, or null.
+  static const Drawn* At(const std::vector<Drawn>& drawn, int x, int y) {
+    for (const Drawn& d : drawn)
+      if (d.texture && d.x == x && d.y == y) return &d;
+    return nullptr;
   }
   bool Playing(unsigned slot) { return app.GetSoundTable().IsPlaying(slot); }
   void StopSounds() { app.GetSoundTable().StopAll(false); }

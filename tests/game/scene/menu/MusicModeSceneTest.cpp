@@ -35,12 +35,6 @@ class MusicMode : public MenuSceneTest {
     for (int row : rows) app.GetSystemData().SetBGMHeard(row);
   }
   CSceneBGMImpl& Bgm() { return ImplOf<CSceneBGMImpl>(); }
-  // The pointer comes over two frames: a radio group hands a move to its hovered item alone until that
-  // item has seen the pointer leave.
-  void ClickAt(ZelSDK::GUIPoint p) {
-    Frame(p.x - 1, p.y);
-    Click(p.x, p.y);
-  }
   bool TrackEnabled(int k) { return Bgm().GetTrackList().GetItem(k)->IsEnabled(); }
   // The names of the pieces playing after a tick.
   std::vector<std::string> Pieces() {

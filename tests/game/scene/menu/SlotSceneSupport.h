@@ -57,25 +57,6 @@ class SlotSceneTest : public MenuSceneTest {
   void ClickSlot(int k) { Arrive(SlotX(k) + 40, SlotY(k) + 30); }
   void ClickTab(int i) { Arrive(TabX(i) + 16, 72 + 16); }
   void ClickButton(int x, int y) { Click(x + 10, y + 10); }
-  // The glyphs (texture quads drawn as primitives) a Draw of the scene puts with their top-left corner
-  // inside the rectangle; the text's colour as the quads carry it (0xAARRGGBB) is checked when given.
-  int GlyphsIn(int left, int top, int right, int bottom, uint32_t colour = 0) {
-    struct Vertex {
-      float x, y, z, rhw;
-      uint32_t color;
-      float u, v;
-    };
-    driver->draws.clear();
-    Draw();
-    int n = 0;
-    for (const auto& d : driver->draws) {
-      if (d.type != 4 || d.vertexSize != static_cast<int>(sizeof(Vertex)) || d.VertexCount() < 4) continue;
-      const Vertex& v = d.Vertex<Vertex>(0);
-      const int x = static_cast<int>(v.x + 0.5f), y = static_cast<int>(v.y + 0.5f);
-      if (x >= left && x < right && y >= top && y < bottom && (colour == 0 || v.color == colour)) ++n;
-    }
-    return n;
-  }
   // Empties the comment box while it is typed into: Delete at the caret, which a set text leaves at its
   // start.
   void ClearComment() {
