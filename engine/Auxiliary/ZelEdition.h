@@ -103,6 +103,14 @@ struct EditionProfile {
   bool effect035PictureArgument;  // 035's arguments pick its pictures and mirroring (else parts01/02, unmirrored)
   bool effect037PictureArgument;  // 037's argument picks its picture (else parts01, whose panels fade out)
   bool effect039TwoScaleTracks;   // 039's pieces scale both ways by tracks (else vertically only, 2 across)
+  // 038, the dragon with index-map particles:
+  int effect038PreRunUpdates;     // the updates its Init runs before the first frame
+  int effect038SecondSetValue;    // the map pixel value of the second set of spawn points (the first is 1)
+  float effect038BackdropY;       // y of the backdrop and the line picture
+  float effect038BackdropScaleY;  // the backdrop's vertical scale
+  float effect038LineX;           // x of the line picture
+  float effect038LineHeight;      // the height the line picture is scaled to (its width to 640)
+  float effect038LineOverscale;   // both of the line's scales are multiplied by this
 
   // --- menu scenes
   bool titlePushesCursor;         // the title pushes cursor kind 0 and pops it in GetOutput (else empties the stack and sets 0)

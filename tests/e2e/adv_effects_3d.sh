@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The two-texture effects in the running adventure scene: a test scenario puts the mask dissolve (021), the
-# shattering picture (058) and the spark bursts (052) into a layer in turn and clears it. The screenshots show the dissolving
-# picture over the whole screen, then nothing once it is gone, the character picture at its own size in
-# the top-left corner, then its trembling fragments on the same pixels, streaks and sparks, and a black
-# screen at the end.
+# shattering picture (058), the spark bursts (052) and the dragon with rising motes (038) into a layer in
+# turn and clears it. The screenshots show the dissolving picture over the whole screen, then nothing once
+# it is gone, the character picture at its own size in the top-left corner, then its trembling fragments
+# on the same pixels, streaks and sparks, the dragon's backdrop over the whole screen with the dragon's
+# lower half, and a black screen at the end.
 set -euo pipefail
 build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
@@ -20,11 +21,12 @@ cp "$build/second-edition/second-edition" "$dir/"
 for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
 write_test_settings "$build" second-edition "$dir" effects=1
 
-printf '<TEXTWINDOW 0>\r\n<Effect 10 21>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 58>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 52 3>\r\n<Wait 100>\r\n<LayerReset 10>\r\n<Wait 30>\r\n<Exit>\r\n' \
+printf '<TEXTWINDOW 0>\r\n<Effect 10 21>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 58>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 52 3>\r\n<Wait 100>\r\n<LayerReset 10>\r\n<Effect 10 38 0>\r\n<Wait 100>\r\n<LayerReset 10>\r\n<Wait 30>\r\n<Exit>\r\n' \
   >"$dir/script/script233.txt"
 # The script starts within the first passes: 021 is about 40 and 160 frames old at the first two
 # screenshots (gone from frame 120 on), 058 about 60 (its first phase) and 150 (trembling) at the next two,
-# the spark bursts of 052 in mode 3 about 50 (A's and B's second streaks and C's first, sparks).
+# the spark bursts of 052 in mode 3 about 50 (A's and B's second streaks and C's first, sparks), the dragon
+# of 038 about 50 past its pre-run.
 {
   echo "5 activate 1"
   echo "45 screenshot dissolve.bmp"
@@ -32,8 +34,9 @@ printf '<TEXTWINDOW 0>\r\n<Effect 10 21>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Ef
   echo "265 screenshot whole.bmp"
   echo "355 screenshot pieces.bmp"
   echo "455 screenshot burst.bmp"
-  echo "525 screenshot cleared.bmp"
-  echo "530 quit"
+  echo "555 screenshot dragon.bmp"
+  echo "625 screenshot cleared.bmp"
+  echo "630 quit"
 } >"$tmp/run.replay"
 
 rc=0
@@ -41,7 +44,7 @@ rc=0
 [ "$rc" -eq 0 ] || fail "scenario 233 ended with $rc"
 clean_report "$tmp/run.err"
 if grep -q '描画失敗' "$tmp/run.err"; then fail "a draw failed"; fi
-for shot in dissolve dissolved whole pieces burst cleared; do [ -f "$dir/$shot.bmp" ] || fail "no $shot.bmp"; done
+for shot in dissolve dissolved whole pieces burst dragon cleared; do [ -f "$dir/$shot.bmp" ] || fail "no $shot.bmp"; done
 # ZEL_KEEP_SHOTS=<folder> keeps the screenshots for people to look at.
 if [ -n "${ZEL_KEEP_SHOTS:-}" ]; then cp "$dir"/*.bmp "$ZEL_KEEP_SHOTS/"; fi
 
@@ -63,6 +66,9 @@ for shot in whole pieces; do
 done
 n=$(lit burst 0 0 640 480)
 [ "$n" -gt 1000 ] || fail "the spark bursts show only $n lit pixels"
+# The backdrop covers the screen, the lower half of the dragon over it.
+n=$(lit dragon 0 0 640 480)
+[ "$n" -gt 250000 ] || fail "the dragon's backdrop shows only $n lit pixels"
 n=$(lit cleared 0 0 640 480)
 [ "$n" -eq 0 ] || fail "the cleared layer still shows $n pixels"
 echo "adv_effects_3d: ok"

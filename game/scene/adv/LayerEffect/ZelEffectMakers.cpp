@@ -14,6 +14,7 @@
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect023.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect033.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect038.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect052.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffectCamera.h"
@@ -80,6 +81,7 @@ const MakerEntry kMakers[] = {
     {34, &MakeEffect<CLayerDrawEffect034>},
     {35, &MakeEffect<CLayerDrawEffect035>},
     {37, &MakeEffect<CLayerDrawEffect037>},
+    {38, &MakeEffect<CLayerDrawEffect038>},
     {39, &MakeEffect<CLayerDrawEffect039>},
     {42, &MakeEffect<CLayerDrawEffect042>},
     {43, &MakeEffect<CLayerDrawEffect043>},
@@ -120,7 +122,8 @@ constexpr int kFirstEditionHighestNumber = 63;
 
 // The numbers that the first edition builds with classes of its own (nullptr until that class exists).
 const MakerEntry kFirstEditionOwn[] = {
-    {22, nullptr}, {38, nullptr}, {44, nullptr}, {48, nullptr}, {52, nullptr}, {59, nullptr}, {60, nullptr},
+    {38, &MakeEffect<CLayerDrawEffect038>},  // the shared class with the edition profile's settings
+    {22, nullptr}, {44, nullptr}, {48, nullptr}, {52, nullptr}, {59, nullptr}, {60, nullptr},
     {61, nullptr},  // its particles also sway and fade by tweens of their own
 };
 
