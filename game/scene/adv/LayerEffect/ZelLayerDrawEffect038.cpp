@@ -51,20 +51,33 @@ void CLayerDrawEffect038::ReadIndexMap(ZelSDK::ISurfaceBuffer& map, int secondVa
   ZelSDK::CScopedImageLock lock(&map, info);
   if (lock.Result() != 0 || !info) return;
   const int width = info->GetWidth(), height = info->GetHeight();
+  bool full = false;
   for (int i = 0; i < height; ++i) {
     const uint8_t* row = info->GetRow(i);
     if (!row) continue;
     for (int p = 0; p < width; ++p) {
-      const Point point{2 + 4 * p, 958 - 4 * i};
-      if (row[p] == 1) first.push_back(point);
-      else if (row[p] == secondValue) second.push_back(point);
+      std::vector<Point>* set = row[p] == 1 ? &first : row[p] == secondValue ? &second : nullptr;
+      if (!set) continue;
+      if (set->size() >= kMaxPoints) {
+        full = true;
+        continue;
+      }
+      set->push_back({2 + 4 * p, 958 - 4 * i});
     }
   }
+  if (full)
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0,
+                       "%s: more than %zu spawn points of one value; the rest are left out", name, kMaxPoints);
 }
 
 void CLayerDrawEffect038::LoadIndexMap(const char* name) {
   std::vector<unsigned char> bytes;
-  if (ZelSDK::ReadWholeFile(name, bytes) != 0) return;  // the reader has logged it
+  const int read = ZelSDK::ReadWholeFile(name, bytes);
+  if (read == 1) return;  // not found: the file reader has logged it
+  if (read != 0) {
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "%s: read short; no spawn points", name);
+    return;
+  }
   ZelSDK::CImageFileBMP map;
   if (map.Load(bytes) != 0) {
     ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "%s: not a readable BMP; no spawn points", name);

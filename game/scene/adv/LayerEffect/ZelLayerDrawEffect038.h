@@ -34,6 +34,9 @@ class CLayerDrawEffect038 : public ILayerDrawEffect {
     bool operator==(const Point&) const = default;
   };
   static constexpr size_t kPointReserve = 300;
+  // A set keeps at most this many points (a map of the largest picture size would otherwise take
+  // gigabytes); the pixels past it are left out, logged.
+  static constexpr size_t kMaxPoints = size_t{1} << 20;
 
   // The variant (0 or 1; any other value loads nothing and shows nothing); none in an edition whose
   // effect has only variant 0.
@@ -42,7 +45,8 @@ class CLayerDrawEffect038 : public ILayerDrawEffect {
   void Draw(ZelSDK::CRenderDevice& device) override;
 
   // The spawn points of an 8-bit index map, row 0 at the top: value 1 to `first`, `secondValue` to
-  // `second`. A picture of any other pixel format gives no points (logged, with `name`).
+  // `second`, each set up to kMaxPoints. A picture of any other pixel format gives no points (logged, with
+  // `name`).
   static void ReadIndexMap(ZelSDK::ISurfaceBuffer& map, int secondValue, const char* name, std::vector<Point>& first,
                            std::vector<Point>& second);
 

@@ -56,7 +56,7 @@ class DragonEffectTest : public EffectTraceTest {
   }
 };
 
-TEST_F(DragonEffectTest, MapPixelsBecomePointsOnAFourPixelGrid) {
+TEST_F(DragonEffectTest, MapPixelsBecomePointsOnAFourPixelGridUpToALimit) {
   // value 1 to the first set in both editions; the second set takes value 2, or in the first edition 0
   auto map = IndexMap(kSmallMap);
   struct Case {
@@ -73,6 +73,15 @@ TEST_F(DragonEffectTest, MapPixelsBecomePointsOnAFourPixelGrid) {
     EXPECT_EQ(second, c.second) << c.secondValue;
   }
   EXPECT_TRUE(log_.lines.empty());
+  // a map of zeros larger than a set may hold: the set stops at its limit, logged, and the other is empty
+  const size_t wide = 16384, rows = CLayerDrawEffect038::kMaxPoints / wide + 1;
+  auto zeros = IndexMap(std::vector<std::vector<uint8_t>>(rows, std::vector<uint8_t>(wide, 0)));
+  Points first, second;
+  CLayerDrawEffect038::ReadIndexMap(zeros, 0, "zeros", first, second);
+  EXPECT_TRUE(first.empty());
+  ASSERT_EQ(second.size(), CLayerDrawEffect038::kMaxPoints);
+  EXPECT_EQ(second.back(), (CLayerDrawEffect038::Point{2 + 4 * int(wide - 1), 958 - 4 * int(rows - 2)}));
+  EXPECT_EQ(log_.lines.size(), 1u);
 }
 
 TEST_F(DragonEffectTest, PreRunMotesOfBothEditions) {
