@@ -71,4 +71,19 @@ n=$(lit dragon 0 0 640 480)
 [ "$n" -gt 250000 ] || fail "the dragon's backdrop shows only $n lit pixels"
 n=$(lit cleared 0 0 640 480)
 [ "$n" -eq 0 ] || fail "the cleared layer still shows $n pixels"
+
+# The first edition's own dragon: its only variant whatever the argument, its backdrop over the screen.
+first="$tmp/first"
+make_test_folder "$build" first-edition "$first" effects=1
+printf '<TEXTWINDOW 0>\r\n<Effect 10 38 1>\r\n<Wait 100>\r\n<Exit>\r\n' >"$first/script/script233.txt"
+printf '60 screenshot dragon.bmp\n70 quit\n' >"$tmp/first.replay"
+rc=0
+(cd / && ZEL_START=1:233 ZEL_REPLAY="$tmp/first.replay" timeout 120 "$first/first-edition") 2>"$tmp/run.err" || rc=$?
+[ "$rc" -eq 0 ] || fail "the first edition's scenario 233 ended with $rc"
+clean_report "$tmp/run.err"
+if grep -q '描画失敗' "$tmp/run.err"; then fail "a draw of the first edition failed"; fi
+[ -f "$first/dragon.bmp" ] || fail "no dragon.bmp of the first edition"
+if [ -n "${ZEL_KEEP_SHOTS:-}" ]; then cp "$first/dragon.bmp" "$ZEL_KEEP_SHOTS/dragon_first.bmp"; fi
+n=$("$build/zelprobe" lit "$first/dragon.bmp" 0 0 640 480 24)
+[ "$n" -gt 250000 ] || fail "the first edition's dragon shows only $n lit pixels"
 echo "adv_effects_3d: ok"

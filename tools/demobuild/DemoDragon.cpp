@@ -82,7 +82,7 @@ ZEL_DEMO_GENERATOR(Dragon) {
   // the backdrop (0, 0, 170, 256) and the mote (200, 0, 216, 16)
   Canvas sheet(256, 256, 0);
   sheet.GradientV(0, 0, 170, 256, Rgb(10, 10, 60), Rgb(90, 30, 20));
-  sheet.DrawLabelCentred(0, 100, 170, 40, "038", Rgb(200, 200, 255), 3);
+  sheet.DrawLabelCentred(0, 190, 170, 40, "038", Rgb(200, 200, 255), 3);  // on screen in both editions
   sheet.RadialGlow(208, 8, 8, Rgb(255, 230, 140));
   out.Png("adv\\effect\\038\\parts01.png", sheet);
 
