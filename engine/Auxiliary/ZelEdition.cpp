@@ -89,6 +89,13 @@ const EditionProfile kSecond = {
     .effect039TwoScaleTracks = true,
     .effect052ModeArgument = true,
     .effect060KindArgument = true,
+    .effect038PreRunUpdates = 80,
+    .effect038SecondSetValue = 2,
+    .effect038BackdropY = 490.0f,
+    .effect038BackdropScaleY = 3.8664062f,
+    .effect038LineX = 319.0f,
+    .effect038LineHeight = 980.0f,
+    .effect038LineOverscale = 1.0f,
 
     // --- menu scenes
     .titlePushesCursor = false,
@@ -191,6 +198,13 @@ const EditionProfile kFirst = {
     .effect039TwoScaleTracks = false,
     .effect052ModeArgument = false,
     .effect060KindArgument = false,
+    .effect038PreRunUpdates = 40,
+    .effect038SecondSetValue = 0,
+    .effect038BackdropY = 480.0f,
+    .effect038BackdropScaleY = 3.7875f,
+    .effect038LineX = 320.0f,
+    .effect038LineHeight = 960.0f,
+    .effect038LineOverscale = 1.01f,
 
     // --- menu scenes
     .titlePushesCursor = true,

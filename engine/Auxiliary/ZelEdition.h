@@ -106,6 +106,14 @@ struct EditionProfile {
   // the first edition runs 052 without argument and 060 always with its first fog:
   bool effect052ModeArgument;     // 052's value picks one of its five modes (else it runs its three phases once)
   bool effect060KindArgument;     // 060's values pick its fog picture and alpha (else kiri001 at alpha 255)
+  // 038, the dragon with index-map particles:
+  int effect038PreRunUpdates;     // the updates its Init runs before the first frame
+  int effect038SecondSetValue;    // the map pixel value of the second set of spawn points (the first is 1)
+  float effect038BackdropY;       // y of the backdrop and the line picture
+  float effect038BackdropScaleY;  // the backdrop's vertical scale
+  float effect038LineX;           // x of the line picture
+  float effect038LineHeight;      // the height the line picture is scaled to (its width to 640)
+  float effect038LineOverscale;   // both of the line's scales are multiplied by this
 
   // --- menu scenes
   bool titlePushesCursor;         // the title pushes cursor kind 0 and pops it in GetOutput (else empties the stack and sets 0)

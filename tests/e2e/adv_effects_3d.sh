@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The two-texture effects in the running adventure scene: a test scenario puts the mask dissolve (021), the
-# shattering picture (058), the spark bursts (052) and the waterfall burst (041) into a layer in turn and
-# clears it. The screenshots show the dissolving picture over the whole screen, then nothing once it is
-# gone, the character picture at its own size in the top-left corner, then its trembling fragments on the
-# same pixels, streaks and sparks, the waterfall's backdrop over the whole screen with its streams, the
-# dark blue that closes over it, and a black screen at the end.
+# The two-texture effects in the running adventure scene: a test scenario puts the mask dissolve (021), the
+# shattering picture (058), the spark bursts (052), the waterfall burst (041) and the dragon with rising
+# motes (038) into a layer in turn and clears it. The screenshots show the dissolving picture over the
+# whole screen, then nothing once it is gone, the character picture at its own size in the top-left corner,
+# then its trembling fragments on the same pixels, streaks and sparks, the waterfall's backdrop over the
+# whole screen with its streams, the dark blue that closes over it, the dragon's backdrop over the whole
+# screen with the dragon's lower half, and a black screen at the end.
 set -euo pipefail
 build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
@@ -21,12 +23,13 @@ cp "$build/second-edition/second-edition" "$dir/"
 for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
 write_test_settings "$build" second-edition "$dir" effects=1
 
-printf '<TEXTWINDOW 0>\r\n<Effect 10 21>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 58>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 52 3>\r\n<Wait 100>\r\n<LayerReset 10>\r\n<Effect 10 41>\r\n<Wait 150>\r\n<LayerReset 10>\r\n<Wait 30>\r\n<Exit>\r\n' \
+printf '<TEXTWINDOW 0>\r\n<Effect 10 21>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 58>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 52 3>\r\n<Wait 100>\r\n<LayerReset 10>\r\n<Effect 10 41>\r\n<Wait 150>\r\n<LayerReset 10>\r\n<Effect 10 38 0>\r\n<Wait 100>\r\n<LayerReset 10>\r\n<Wait 30>\r\n<Exit>\r\n' \
   >"$dir/script/script233.txt"
 # The script starts within the first passes: 021 is about 40 and 160 frames old at the first two
 # screenshots (gone from frame 120 on), 058 about 60 (its first phase) and 150 (trembling) at the next two,
 # the spark bursts of 052 in mode 3 about 50 (A's and B's second streaks and C's first, sparks), the
-# waterfall burst about 40 (two columns pouring) and 85 (the dark blue, from 69 to 100).
+# waterfall burst about 40 (two columns pouring) and 85 (the dark blue, from 69 to 100), the dragon of 038
+# about 50 past its pre-run.
 {
   echo "5 activate 1"
   echo "45 screenshot dissolve.bmp"
@@ -36,8 +39,9 @@ printf '<TEXTWINDOW 0>\r\n<Effect 10 21>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Ef
   echo "455 screenshot burst.bmp"
   echo "545 screenshot waterfall.bmp"
   echo "590 screenshot darkblue.bmp"
-  echo "675 screenshot cleared.bmp"
-  echo "680 quit"
+  echo "705 screenshot dragon.bmp"
+  echo "775 screenshot cleared.bmp"
+  echo "780 quit"
 } >"$tmp/run.replay"
 
 rc=0
@@ -45,7 +49,7 @@ rc=0
 [ "$rc" -eq 0 ] || fail "scenario 233 ended with $rc"
 clean_report "$tmp/run.err"
 if grep -q '描画失敗' "$tmp/run.err"; then fail "a draw failed"; fi
-for shot in dissolve dissolved whole pieces burst waterfall darkblue cleared; do [ -f "$dir/$shot.bmp" ] || fail "no $shot.bmp"; done
+for shot in dissolve dissolved whole pieces burst waterfall darkblue dragon cleared; do [ -f "$dir/$shot.bmp" ] || fail "no $shot.bmp"; done
 # ZEL_KEEP_SHOTS=<folder> keeps the screenshots for people to look at.
 if [ -n "${ZEL_KEEP_SHOTS:-}" ]; then cp "$dir"/*.bmp "$ZEL_KEEP_SHOTS/"; fi
 
@@ -73,6 +77,24 @@ n=$(lit waterfall 0 0 640 480)
 [ "$n" -gt 250000 ] || fail "the waterfall burst shows only $n lit pixels"
 n=$("$build/zelprobe" near "$dir/darkblue.bmp" 0 0 640 480 000055 4)
 [ "$n" -gt 100000 ] || fail "the dark blue covers only $n pixels"
+# The dragon's backdrop covers the screen, the lower half of the dragon over it.
+n=$(lit dragon 0 0 640 480)
+[ "$n" -gt 250000 ] || fail "the dragon's backdrop shows only $n lit pixels"
 n=$(lit cleared 0 0 640 480)
 [ "$n" -eq 0 ] || fail "the cleared layer still shows $n pixels"
+
+# The first edition's own dragon: its only variant whatever the argument, its backdrop over the screen.
+first="$tmp/first"
+make_test_folder "$build" first-edition "$first" effects=1
+printf '<TEXTWINDOW 0>\r\n<Effect 10 38 1>\r\n<Wait 100>\r\n<Exit>\r\n' >"$first/script/script233.txt"
+printf '60 screenshot dragon.bmp\n70 quit\n' >"$tmp/first.replay"
+rc=0
+(cd / && ZEL_START=1:233 ZEL_REPLAY="$tmp/first.replay" timeout 120 "$first/first-edition") 2>"$tmp/run.err" || rc=$?
+[ "$rc" -eq 0 ] || fail "the first edition's scenario 233 ended with $rc"
+clean_report "$tmp/run.err"
+if grep -q '描画失敗' "$tmp/run.err"; then fail "a draw of the first edition failed"; fi
+[ -f "$first/dragon.bmp" ] || fail "no dragon.bmp of the first edition"
+if [ -n "${ZEL_KEEP_SHOTS:-}" ]; then cp "$first/dragon.bmp" "$ZEL_KEEP_SHOTS/dragon_first.bmp"; fi
+n=$("$build/zelprobe" lit "$first/dragon.bmp" 0 0 640 480 24)
+[ "$n" -gt 250000 ] || fail "the first edition's dragon shows only $n lit pixels"
 echo "adv_effects_3d: ok"

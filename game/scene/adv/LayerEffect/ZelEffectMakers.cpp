@@ -19,6 +19,7 @@
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect023.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect033.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect038.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect040.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect041.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect044.h"
@@ -88,6 +89,7 @@ const MakerEntry kMakers[] = {
     {34, &MakeEffect<CLayerDrawEffect034>},
     {35, &MakeEffect<CLayerDrawEffect035>},
     {37, &MakeEffect<CLayerDrawEffect037>},
+    {38, &MakeEffect<CLayerDrawEffect038>},
     {39, &MakeEffect<CLayerDrawEffect039>},
     {40, &MakeEffect<CLayerDrawEffect040>},
     {41, &MakeEffect<CLayerDrawEffect041>},
@@ -132,7 +134,7 @@ constexpr int kFirstEditionHighestNumber = 63;
 // class set by the edition profile or by the first edition's argument forms (nullptr until it exists).
 const MakerEntry kFirstEditionOwn[] = {
     {22, &MakeEffect<CLayerDrawEffect022Shared>},  // its strokes are shared by every instance
-    {38, nullptr},
+    {38, &MakeEffect<CLayerDrawEffect038>},  // the shared class with the edition profile's settings
     {44, &MakeEffect<CLayerDrawEffect044FirstEdition>},
     {48, &MakeEffect<CLayerDrawEffect048Fire>},
     {52, &MakeEffect<CLayerDrawEffect052>},  // without argument: its three phases (the profile's setting)

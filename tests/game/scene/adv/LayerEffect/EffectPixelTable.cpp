@@ -88,6 +88,10 @@ const std::vector<PixelFrame>& PixelFrames() {
       {58, {}, 0, E::kDrawn},
       {58, {}, 150, E::kDrawn},
       {58, {}, 230, E::kDrawn},
+      // the dragon with motes from an index map
+      {38, {0}, 0, E::kDrawn},
+      {38, {1}, 120, E::kDrawn},
+      {38, {2}, 0, E::kBlank},
       // screen overlays, flashes and event pictures
       {56, {200, 100}, 0, E::kDrawn},
       {56, {200, 100}, 36, E::kDrawn},

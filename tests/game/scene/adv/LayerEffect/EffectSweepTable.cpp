@@ -131,6 +131,10 @@ const std::vector<SweepRow>& Rows() {
       {58, true, {}},
       // the waterfall burst
       {41, true, {}},
+      // the dragon with motes from an index map
+      {38, true, {0}},
+      {38, true, {1}},
+      {38, false, {2}},
       // screen overlays, flashes and event pictures
       {56, true, {200, 100}},
       {56, true, {-100000, 5000000}},
