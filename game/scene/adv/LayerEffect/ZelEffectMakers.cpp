@@ -13,6 +13,7 @@
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect015.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect023.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect024.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect033.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect052.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect056.h"
@@ -68,6 +69,7 @@ const MakerEntry kMakers[] = {
     {21, &MakeEffect<CLayerDrawEffect021>},
     {22, &MakeEffect<CLayerDrawEffect022>},
     {23, &MakeEffect<CLayerDrawEffect023>},
+    {24, &MakeEffect<CLayerDrawEffect024>},
     {25, &MakeEffect<CLayerDrawEffect025>},
     {26, &MakeEffect<CLayerDrawEffect026>},
     {27, &MakeEffect<CLayerDrawEffect027>},
