@@ -41,16 +41,19 @@ Vector3 Transformed(const Matrix& m, float x, float y, float z) {
 
 class FaceCloakRingsTest : public EffectTraceTest {
  protected:
-  // The loose files have the names in UTF-8; the effect asks for them in Shift-JIS.
+  // The loose files have the names in UTF-8; the effect asks for them in Shift-JIS. テ.png is no power of
+  // two wide: the band's coordinates may end short of 1.
   void WritePictures() {
-    WriteNamedPicture(u8"adv\\effect\\024\\顔.png", 128, 256);
-    WriteNamedPicture(u8"adv\\effect\\024\\ヒラヒラ.png", 800, 800);
-    WriteNamedPicture(u8"adv\\effect\\024\\ヒラヒラマスク.png", 800, 800);
-    WriteNamedPicture(u8"adv\\effect\\024\\ワッカ.png", 240, 240);
-    WriteNamedPicture(u8"adv\\effect\\024\\マント.png", 422, 360);
-    // not a power of two: the band's coordinates may end short of 1
-    WriteNamedPicture(u8"adv\\effect\\024\\テ.png", 300, 40);
-    WriteNamedPicture(u8"adv\\effect\\024\\テ２.png", 256, 32);
+    const struct {
+      const char8_t* path;
+      int width, height;
+    } pictures[] = {
+        {u8"adv\\effect\\024\\顔.png", 128, 256},          {u8"adv\\effect\\024\\ヒラヒラ.png", 800, 800},
+        {u8"adv\\effect\\024\\ヒラヒラマスク.png", 800, 800}, {u8"adv\\effect\\024\\ワッカ.png", 240, 240},
+        {u8"adv\\effect\\024\\マント.png", 422, 360},        {u8"adv\\effect\\024\\テ.png", 300, 40},
+        {u8"adv\\effect\\024\\テ２.png", 256, 32},
+    };
+    for (const auto& p : pictures) WriteNamedPicture(p.path, p.width, p.height);
   }
   CLayerDrawEffect024& Build() {
     effect_ = BuildEffect(24, EffectArgs({}));
