@@ -44,11 +44,15 @@ printf '<TEXTWINDOW 0>\r\n<Effect 10 21>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Ef
   echo "780 quit"
 } >"$tmp/run.replay"
 
-rc=0
-(cd / && ZEL_START=1:233 ZEL_REPLAY="$tmp/run.replay" timeout 120 "$dir/second-edition") 2>"$tmp/run.err" || rc=$?
-[ "$rc" -eq 0 ] || fail "scenario 233 ended with $rc"
-clean_report "$tmp/run.err"
-if grep -q '描画失敗' "$tmp/run.err"; then fail "a draw failed"; fi
+# Runs the scenario of the number with the replay file; no failed draw.
+run_scenario() {
+  local rc=0
+  (cd / && ZEL_START=1:$1 ZEL_REPLAY="$2" timeout 120 "$dir/second-edition") 2>"$tmp/run.err" || rc=$?
+  [ "$rc" -eq 0 ] || fail "scenario $1 ended with $rc"
+  clean_report "$tmp/run.err"
+  if grep -q '描画失敗' "$tmp/run.err"; then fail "a draw failed"; fi
+}
+run_scenario 233 "$tmp/run.replay"
 for shot in dissolve dissolved whole pieces burst waterfall darkblue dragon cleared; do [ -f "$dir/$shot.bmp" ] || fail "no $shot.bmp"; done
 # ZEL_KEEP_SHOTS=<folder> keeps the screenshots for people to look at.
 if [ -n "${ZEL_KEEP_SHOTS:-}" ]; then cp "$dir"/*.bmp "$ZEL_KEEP_SHOTS/"; fi
@@ -81,6 +85,36 @@ n=$("$build/zelprobe" near "$dir/darkblue.bmp" 0 0 640 480 000055 4)
 n=$(lit dragon 0 0 640 480)
 [ "$n" -gt 250000 ] || fail "the dragon's backdrop shows only $n lit pixels"
 n=$(lit cleared 0 0 640 480)
+[ "$n" -eq 0 ] || fail "the cleared layer still shows $n pixels"
+
+# The face in the flying cloak (024) in a scenario of its own: about 12 frames in, the face over the cloak
+# pieces and the unfolding cloth; about 100 and 130 frames in, the face over the unfolded cloth with the
+# four bands spinning round it (elsewhere at the two moments); then the cleared layer.
+printf '<TEXTWINDOW 0>\r\n<Effect 10 24>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Wait 60>\r\n<Exit>\r\n' \
+  >"$dir/script/script234.txt"
+{
+  echo "5 activate 1"
+  echo "17 screenshot cloak.bmp"
+  echo "105 screenshot bands.bmp"
+  echo "135 screenshot bands2.bmp"
+  echo "235 screenshot cloak_cleared.bmp"
+  echo "240 quit"
+} >"$tmp/run024.replay"
+run_scenario 234 "$tmp/run024.replay"
+for shot in cloak bands bands2 cloak_cleared; do [ -f "$dir/$shot.bmp" ] || fail "no $shot.bmp"; done
+if [ -n "${ZEL_KEEP_SHOTS:-}" ]; then cp "$dir"/cloak*.bmp "$dir"/bands*.bmp "$ZEL_KEEP_SHOTS/"; fi
+near() { "$build/zelprobe" near "$dir/$1.bmp" 0 0 640 480 "$2" "$3"; }
+# the face's skin behind the cloak pieces, and later in at least one of the two shots (a band close to the
+# eye can pass in front of it)
+n=$(near cloak fad7b4 6)
+[ "$n" -gt 2000 ] || fail "cloak.bmp shows only $n pixels of the face"
+n=$(near bands fad7b4 6)
+n2=$(near bands2 fad7b4 6)
+[ "$n" -gt 2000 ] || [ "$n2" -gt 2000 ] || fail "the bands' shots show only $n and $n2 pixels of the face"
+# the bands move: the two later shots differ outside the face
+n=$("$build/zelprobe" differ "$dir/bands.bmp" "$dir/bands2.bmp" 0 0 640 480 24)
+[ "$n" -gt 3000 ] || fail "the bands did not move ($n pixels differ)"
+n=$(lit cloak_cleared 0 0 640 480)
 [ "$n" -eq 0 ] || fail "the cleared layer still shows $n pixels"
 
 # The first edition's own dragon: its only variant whatever the argument, its backdrop over the screen.

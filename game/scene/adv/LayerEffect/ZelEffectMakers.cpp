@@ -18,6 +18,7 @@
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect015.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect023.h"
+#include "scene/adv/LayerEffect/ZelLayerDrawEffect024.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect033.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect038.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect040.h"
@@ -77,6 +78,7 @@ const MakerEntry kMakers[] = {
     {21, &MakeEffect<CLayerDrawEffect021>},
     {22, &MakeEffect<CLayerDrawEffect022>},
     {23, &MakeEffect<CLayerDrawEffect023>},
+    {24, &MakeEffect<CLayerDrawEffect024>},
     {25, &MakeEffect<CLayerDrawEffect025>},
     {26, &MakeEffect<CLayerDrawEffect026>},
     {27, &MakeEffect<CLayerDrawEffect027>},

@@ -22,10 +22,14 @@ bool CLayerDrawEffect::IsLeftOutOfSnapshot(int number) {
 }
 
 int CLayerDrawEffect::Create(int number, const ZelSDK::CDataTag& args) {
+  return Create(number, args, &FindEffectMaker);
+}
+
+int CLayerDrawEffect::Create(int number, const ZelSDK::CDataTag& args, MakerLookup lookup) {
   std::shared_ptr<ILayerDrawEffect> effect;
   const ZelSDK::EditionId edition = ZelSDK::Edition().id;
   if (const auto init = EffectInitFor(edition, number, args)) {
-    if (const EffectMaker maker = FindEffectMaker(edition, number))
+    if (const EffectMaker maker = lookup(edition, number))
       effect = maker(*init);
     else
       ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "エフェクト %03d はまだありません", number);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Auxiliary/ZelDataFileParser.h"
+#include "scene/adv/LayerEffect/ZelEffectMakers.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffectBase.h"
 #include "scene/adv/ZelLayerDraw.h"
 
@@ -16,6 +17,9 @@ class CLayerDrawEffect : public CLayerDraw {
   // number and a copy of the arguments; a number that names no effect, too few arguments or an effect
   // whose class is not there leave no effect. 0 in every case.
   int Create(int number, const ZelSDK::CDataTag& args);
+  // The same with the lookup of the effect's class given (the factory's maker tables in Create above).
+  using MakerLookup = EffectMaker (*)(ZelSDK::EditionId edition, int number);
+  int Create(int number, const ZelSDK::CDataTag& args, MakerLookup lookup);
 
   void Update() override;
   // Only the device reaches the effect: the layer's parameters and erase transition are not applied.

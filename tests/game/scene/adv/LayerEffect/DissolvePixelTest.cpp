@@ -10,6 +10,7 @@
 #include "engine/Graphic/RenderDeviceFixture.h"
 #include "scene/adv/LayerEffect/CLayerDrawEffect058.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect021.h"
+#include "tests/game/scene/adv/LayerEffect/EffectPixelSupport.h"
 #include "tests/game/scene/adv/LayerEffect/EffectTestSupport.h"
 
 namespace {
@@ -22,20 +23,8 @@ void SavePng(const std::vector<uint32_t>& px, int width, const std::string& name
   EXPECT_TRUE(WritePng((folder / name).string(), width, int(px.size()) / width, px));
 }
 
-class DissolvePixelTest : public RenderDeviceTest {
+class DissolvePixelTest : public EffectPixelFixture {
  protected:
-  // One frame of the effect over a cleared background, read back.
-  std::vector<uint32_t> DrawOver(ZelGame::ILayerDrawEffect& effect, Color background) {
-    device_.RenderBegin();
-    Clear(background);
-    device_.SetDefaultRenderStates();
-    SetUpFrame();
-    device_.SetBlendMode(0);
-    effect.Draw(device_);
-    device_.RenderEnd();
-    device_.Flip();
-    return ReadBack();
-  }
   TempDir dir_;
   CapturedLog log_;
 };
@@ -57,7 +46,7 @@ TEST_F(DissolvePixelTest, MaskDissolve021AlongTheRamp) {
   for (int target : {0, 30, 59, 60, 90, 120}) {
     for (; frame < target; ++frame) effect->Update();
     const int v = ZelGame::CLayerDrawEffect021::Threshold().GetValue();
-    const std::vector<uint32_t> px = DrawOver(*effect, background);
+    const std::vector<uint32_t> px = DrawEffectFrame(*effect, background);
     SavePng(px, 640, "021_pixels_f" + std::to_string(frame) + ".png");
     for (int x = 2; x < 638; x += 7) {
       // raised by the low byte of v + 1 (0 at 511, before the first update), lowered by 255 - v
@@ -129,7 +118,7 @@ void ShatterCoversThePicture(int originX, int originY,
 
 TEST_F(DissolvePixelTest, Shatter058FragmentsCoverThePicturesPixels) {
   CreateWindowed();
-  auto draw = [this](ZelGame::ILayerDrawEffect& e) { return DrawOver(e, Color{0, 0, 0, 255}); };
+  auto draw = [this](ZelGame::ILayerDrawEffect& e) { return DrawEffectFrame(e, Color{0, 0, 0, 255}); };
   auto at = [this](const std::vector<uint32_t>& px, int x, int y) {
     return x < 0 || y < 0 ? 0u : At(px, x, y);
   };
@@ -145,7 +134,7 @@ TEST_F(DissolvePixelTest, Shatter058OnTheExtendedScreen) {
   ASSERT_GT(vp.left, 0);
   auto draw = [this](ZelGame::ILayerDrawEffect& e) {
     driver_->ClearTarget(Color{0, 0, 0, 255}, nullptr, 0);
-    return DrawOver(e, Color{0, 0, 0, 255});
+    return DrawEffectFrame(e, Color{0, 0, 0, 255});
   };
   auto at = [this](const std::vector<uint32_t>& px, int x, int y) { return At(px, x, y); };
   ShatterCoversThePicture(vp.left, vp.top, draw, at, "extended");

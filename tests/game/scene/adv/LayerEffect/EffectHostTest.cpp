@@ -145,12 +145,15 @@ TEST_F(EffectHostTest, CreateKeepsNumberAndArgumentsAlsoWhenNothingIsCreated) {
 }
 
 TEST_F(EffectHostTest, AnEffectWithoutItsClassIsLoggedWithItsNumber) {
+  // a lookup that finds no class, as for a number whose class is not built
+  const auto noClass = [](ZelSDK::EditionId, int) -> ZelGame::EffectMaker { return nullptr; };
   CLayerDrawEffect host;
-  host.Create(24, EffectArgs({}));
+  host.Create(24, EffectArgs({}), noClass);
   EXPECT_EQ(host.GetEffect(), nullptr);
+  EXPECT_EQ(host.GetNumber(), 24);
   EXPECT_TRUE(log_.HasPrefix("エフェクト 024 "));
   log_.lines.clear();
-  host.Create(99, EffectArgs({}));  // no effect at all: nothing to say
+  host.Create(99, EffectArgs({}), noClass);  // no effect at all: nothing to say
   EXPECT_TRUE(log_.lines.empty());
 }
 

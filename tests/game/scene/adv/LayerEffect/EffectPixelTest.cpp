@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/Graphic/RenderDeviceFixture.h"
+#include "tests/game/scene/adv/LayerEffect/EffectPixelSupport.h"
 #include "tests/game/scene/adv/LayerEffect/EffectPixelTable.h"
 #include "tests/game/scene/adv/LayerEffect/EffectTestSupport.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using namespace zeltest;
 
-class EffectPixelTest : public RenderDeviceTest {};
+class EffectPixelTest : public EffectPixelFixture {};
 
 std::string FileName(const PixelFrame& f) {
   char name[32];
@@ -39,16 +40,8 @@ TEST_F(EffectPixelTest, ChosenFramesOfEveryEffect) {
     auto effect = BuildEffect(f.number, EffectArgs(f.args));
     ASSERT_TRUE(effect) << name;
     for (int i = 0; i < f.frame; ++i) effect->Update();
-    device_.RenderBegin();
-    Clear();
-    device_.SetDefaultRenderStates();
-    SetUpFrame();
-    device_.SetBlendMode(0);
-    effect->Draw(device_);
-    device_.RenderEnd();
-    device_.Flip();
     int w = 0, h = 0;
-    const std::vector<uint32_t> px = ReadBack(&w, &h);
+    const std::vector<uint32_t> px = DrawEffectFrame(*effect, Color{0, 0, 0, 255}, &w, &h);
     const Box lit = LitBox(px, w, h);
     EXPECT_EQ(lit.right > 0, f.expect == PixelExpect::kDrawn) << name;
     EXPECT_TRUE(WritePng((folder / name).string(), w, h, px)) << name;

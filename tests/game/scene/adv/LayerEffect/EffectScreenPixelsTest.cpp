@@ -7,13 +7,14 @@
 #include <cstdlib>
 
 #include "engine/Graphic/RenderDeviceFixture.h"
+#include "tests/game/scene/adv/LayerEffect/EffectPixelSupport.h"
 #include "tests/game/scene/adv/LayerEffect/EffectTestSupport.h"
 
 namespace {
 
 using namespace zeltest;
 
-class EffectScreenPixelsTest : public RenderDeviceTest {
+class EffectScreenPixelsTest : public EffectPixelFixture {
  protected:
   // The back buffer after the effect's draw following `frames` updates.
   std::vector<uint32_t> Frame(int number, std::initializer_list<int> args, int frames) {
@@ -21,15 +22,7 @@ class EffectScreenPixelsTest : public RenderDeviceTest {
     EXPECT_TRUE(effect) << number;
     if (!effect) return {};
     for (int i = 0; i < frames; ++i) effect->Update();
-    device_.RenderBegin();
-    Clear();
-    device_.SetDefaultRenderStates();
-    SetUpFrame();
-    device_.SetBlendMode(0);
-    effect->Draw(device_);
-    device_.RenderEnd();
-    device_.Flip();
-    return ReadBack();
+    return DrawEffectFrame(*effect);
   }
 };
 

@@ -117,6 +117,7 @@ const std::vector<SweepRow>& Rows() {
       // two-texture dissolves and the shattering picture
       {21, true, {}},
       {23, true, {}},
+      {24, true, {}},
       {33, true, {}},
       {40, true, {}},
       {44, true, {}},

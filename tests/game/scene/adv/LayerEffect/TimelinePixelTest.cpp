@@ -6,13 +6,14 @@
 #include <cstdlib>
 
 #include "engine/Graphic/RenderDeviceFixture.h"
+#include "tests/game/scene/adv/LayerEffect/EffectPixelSupport.h"
 #include "tests/game/scene/adv/LayerEffect/EffectTestSupport.h"
 
 namespace {
 
 using namespace zeltest;
 
-class TimelinePixelTest : public RenderDeviceTest {
+class TimelinePixelTest : public EffectPixelFixture {
  protected:
   // The canvas pixels of the effect's frame (the draw after `frame` updates).
   std::vector<uint32_t> DrawCanvas(int number, std::initializer_list<int> args, int frame) {
@@ -20,16 +21,8 @@ class TimelinePixelTest : public RenderDeviceTest {
     EXPECT_TRUE(effect);
     if (!effect) return {};
     for (int i = 0; i < frame; ++i) effect->Update();
-    device_.RenderBegin();
-    Clear();
-    device_.SetDefaultRenderStates();
-    SetUpFrame();
-    device_.SetBlendMode(0);
-    effect->Draw(device_);
-    device_.RenderEnd();
-    device_.Flip();
     int w = 0, h = 0;
-    const std::vector<uint32_t> px = ReadBack(&w, &h);
+    const std::vector<uint32_t> px = DrawEffectFrame(*effect, Color{0, 0, 0, 255}, &w, &h);
     ZelSDK::Viewport vp;
     device_.GetScreenViewport(vp);
     std::vector<uint32_t> canvas;

@@ -60,8 +60,8 @@ inline void ExpectCut(const DecodedQuad& q, const Cut& c, const std::string& wha
 }
 
 // A loose picture named in UTF-8 (the game folder's file names), for a name the effect gives in Shift-JIS.
-inline void WriteNamedPicture(const char8_t* utf8Path, int width, int height) {
-  WriteEffectPicture(reinterpret_cast<const char*>(utf8Path), width, height);
+inline void WriteNamedPicture(const char8_t* utf8Path, int width, int height, uint32_t argb = 0xFF808080u) {
+  WriteEffectPicture(reinterpret_cast<const char*>(utf8Path), width, height, argb);
 }
 
 inline std::string FrameName(int number, int frame) {
