@@ -6,7 +6,8 @@
 #   - New Game from the title: scenarios 0 and 1 show their pages at the foot of the screen, the flow goes
 #     on through the opening movie and scenarios 2 to 4 to the preview movie, which (no story flag 57,
 #     no such movie file) shows its failure text at the head of the screen until a right click, and the
-#     title comes back.
+#     title comes back;
+#   - a slot of page 2 saved before SIGTERM is the one the load scene shows selected after the next start.
 set -euo pipefail
 build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
@@ -98,5 +99,74 @@ for f in 0500 0550; do
   [ "$(probe lit "$dir/s$f.bmp" 0 100 640 480 40)" -eq 0 ] || fail "s$f: more than the failure text"
 done
 [ "$(probe pixel "$dir/s0650.bmp" 60 100)" = "$title_bg" ] || fail "no title after the right click"
+
+# --- the slot remembered across a restart ---------------------------------------------------------------
+# S opens the save scene; page tab 2 and its first slot are chosen, the save button saves into slot 20
+# (the overwrite question that follows is answered no) and back returns to the story; SIGTERM ends the
+# run. After the next start the load scene shows page 2 with that slot, where a folder without the
+# record shows page 1.
+dir="$tmp/page"
+make_folder first-edition "$dir" textspeed=0
+printf 'A page.<PW>\r\nB page.<PW>\r\n<Exit>\r\n' >"$dir/script/script201.txt"
+cat >"$tmp/page.replay" <<'REPLAY'
+0 activate 1
+30 keydown 83
+31 keyup 83
+110 move 126 88
+111 move 125 88
+112 ldown 125 88
+113 lup 125 88
+130 move 72 138
+131 move 71 138
+132 ldown 71 138
+133 lup 71 138
+160 move 80 440
+161 ldown 80 440
+162 lup 80 440
+210 move 381 242
+211 move 380 242
+212 ldown 380 242
+213 lup 380 242
+250 move 491 410
+251 move 490 410
+252 ldown 490 410
+253 lup 490 410
+340 screenshot back.bmp
+REPLAY
+(cd / && ZEL_START=1:201 ZEL_REPLAY="$tmp/page.replay" timeout 150 "$dir/first-edition") 2>"$tmp/page.err" &
+pid=$!
+pids+=("$pid")
+for _ in $(seq 1200); do
+  [ -s "$dir/back.bmp" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the save run ended early"
+  sleep 0.1
+done
+[ -s "$dir/back.bmp" ] || fail "the save run took no back.bmp"
+sleep 0.3
+kill -TERM "$pid"
+rc=0
+wait "$pid" || rc=$?
+[ "$rc" -eq 0 ] || fail "the save run ended with $rc after SIGTERM"
+clean_report "$tmp/page.err"
+[ -f "$dir/data/SaveData020.dat" ] || fail "no save in slot 20, the first of page 2"
+[ "$(od -An -tu4 -j205532 -N4 "$dir/data/system.dat" | tr -d ' ')" = 20 ] || fail "the save-list page does not hold slot 20"
+printf '0 activate 1\n60 screenshot load.bmp\n70 quit\n' >"$tmp/load.replay"
+fresh="$tmp/fresh"
+make_folder first-edition "$fresh"
+for d in "$dir" "$fresh"; do
+  rc=0
+  (cd / && ZEL_START=5 ZEL_REPLAY="$tmp/load.replay" timeout 90 "$d/first-edition") 2>"$tmp/load.err" || rc=$?
+  [ "$rc" -eq 0 ] || fail "the load scene's run ended with $rc"
+  clean_report "$tmp/load.err"
+done
+# Tab 2 (from x 109) has the chosen tab's yellow face and tab 1 (from x 72) its own, the other way
+# round in the fresh folder; the selected slot shows the saved game's date.
+chosen=ffd250
+[ "$(probe pixel "$dir/load.bmp" 113 78)" = "$chosen" ] && [ "$(probe pixel "$dir/load.bmp" 76 78)" != "$chosen" ] ||
+  fail "the load scene does not show page 2 after the restart"
+[ "$(probe pixel "$fresh/load.bmp" 76 78)" = "$chosen" ] && [ "$(probe pixel "$fresh/load.bmp" 113 78)" != "$chosen" ] ||
+  fail "the fresh folder's load scene does not show page 1"
+[ "$(probe count "$dir/load.bmp" 330 378 450 394 200)" -gt 0 ] || fail "the selected slot shows no date"
+[ "$(probe count "$fresh/load.bmp" 330 378 450 394 200)" -eq 0 ] || fail "an empty slot shows a date"
 
 echo "first_edition_play: ok"
