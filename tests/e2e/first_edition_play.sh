@@ -101,9 +101,9 @@ done
 [ "$(probe pixel "$dir/s0650.bmp" 60 100)" = "$title_bg" ] || fail "no title after the right click"
 
 # --- the slot remembered across a restart ---------------------------------------------------------------
-# S opens the save scene; page tab 2 and its first slot are chosen, the save button saves into slot 20
-# (the overwrite question that follows is answered no) and back returns to the story; SIGTERM ends the
-# run. After the next start the load scene shows page 2 with that slot, where a folder without the
+# S opens the save scene; on page tab 2 a click on the first slot, the item already selected, saves into
+# slot 20; the save button then asks to overwrite it (answered no) and back returns to the story; SIGTERM
+# ends the run. After the next start the load scene shows page 2 with that slot, where a folder without the
 # record shows page 1.
 dir="$tmp/page"
 make_folder first-edition "$dir" textspeed=0
