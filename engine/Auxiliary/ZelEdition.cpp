@@ -1,6 +1,7 @@
 #include "Auxiliary/ZelEdition.h"
 
 #include <atomic>
+#include <iterator>
 
 namespace ZelSDK {
 namespace {
@@ -13,6 +14,16 @@ const char* const kPackNamesFirst[] = {"adv.dat", "bgm.dat", "script.dat", "se.d
 
 const char* const kImageReadersSecond[] = {"bmp", "tga", "zgf", "png", "dds", "psd"};
 const char* const kImageReadersFirst[] = {"bmp", "dds", "zgf", "png", "psd"};
+
+// Sorted: looked up by binary search.
+const unsigned kPngBackgroundsSecond[] = {
+    385000, 420010, 420020, 420510, 422510, 422520, 430000, 430500, 730000, 730010, 731000, 731010,
+    732000, 732010, 733000, 733010, 734000, 734010, 735000, 735010, 740000, 740010, 740100, 740110,
+    741000, 741010, 742000, 742010, 743000, 743010, 743100, 743110, 744000, 744010, 745000, 745010};
+const unsigned kPngBackgroundsFirst[] = {385000, 420020, 422520, 430000, 430500, 734000, 734010};
+
+const int kThreadEffectsFirst[] = {1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 14, 17,
+                                   18, 19, 20, 23, 26, 27, 28, 35, 37, 45};
 
 const EditionProfile kSecond = {
     .id = EditionId::Second,
@@ -69,12 +80,27 @@ const EditionProfile kSecond = {
     .standSavesBlink = true,
     .spriteRestoresAnimation = true,
     .snapShotWidens = true,
+    .pngBackgrounds = kPngBackgroundsSecond,
+    .pngBackgroundCount = int(std::size(kPngBackgroundsSecond)),
+    .pictureFoldsPoses = false,
+    .pictureNamesEvents = true,
+    .cameraSwingStepsTwice = true,
+    .cameraShakeHoldsMoves = false,
+    .standDrawsIndexed = false,
+    .bgWarnsAbove1024 = false,
+    .waveRippleInBuffers = false,
 
     // --- adventure scene: choices, system menu, backlog, sound commands
     .advChoiceCaptionsWhite = false,
     .advVoiceNoneNeedsFile = true,
+    .sePlayHasForce = true,
+    .systemMenuSetsButtons = true,
+    .summaryMayBeEmpty = true,
+    .threadEffectNumbers = nullptr,
+    .threadEffectNumberCount = 0,
 
     // --- adventure scene: save sections and resume
+    .resumeIntegerValues = false,
 
     // --- numbered effects
     .effectSnapshotOmitsFogAndEmitter = true,
@@ -178,12 +204,27 @@ const EditionProfile kFirst = {
     .standSavesBlink = false,
     .spriteRestoresAnimation = false,
     .snapShotWidens = false,
+    .pngBackgrounds = kPngBackgroundsFirst,
+    .pngBackgroundCount = int(std::size(kPngBackgroundsFirst)),
+    .pictureFoldsPoses = true,
+    .pictureNamesEvents = false,
+    .cameraSwingStepsTwice = false,
+    .cameraShakeHoldsMoves = true,
+    .standDrawsIndexed = true,
+    .bgWarnsAbove1024 = true,
+    .waveRippleInBuffers = true,
 
     // --- adventure scene: choices, system menu, backlog, sound commands
     .advChoiceCaptionsWhite = true,
     .advVoiceNoneNeedsFile = false,
+    .sePlayHasForce = false,
+    .systemMenuSetsButtons = false,
+    .summaryMayBeEmpty = false,
+    .threadEffectNumbers = kThreadEffectsFirst,
+    .threadEffectNumberCount = int(std::size(kThreadEffectsFirst)),
 
     // --- adventure scene: save sections and resume
+    .resumeIntegerValues = true,
 
     // --- numbered effects
     .effectSnapshotOmitsFogAndEmitter = false,

@@ -84,12 +84,33 @@ struct EditionProfile {
   bool standSavesBlink;           // a standing character saves and restores its blink switch
   bool spriteRestoresAnimation;   // a restored sprite layer also gets its animation number back
   bool snapShotWidens;            // the snapshot kind widens its x scale when the settings ask for it
+  // picture numbers, camera and draw kinds of the first edition's scene (with its resume form)
+  const unsigned* pngBackgrounds; // background numbers stored as PNG, ascending
+  int pngBackgroundCount;
+  bool pictureFoldsPoses;         // character 1's pose digits 10-19 and character 2's 15-29 name poses 0-9 and 0-14
+  bool pictureNamesEvents;        // a number from 90,000,000 without an image-list entry names an event picture
+  bool cameraSwingStepsTwice;     // in a swing the move and roll tweens advance twice per update (else once)
+  bool cameraShakeHoldsMoves;     // while shaking the move and roll tweens stand still and each new shake
+                                  // offset lies on the other side of zero (else anywhere in -a..a)
+  bool standDrawsIndexed;         // a character with eye and mouth parts is drawn with one indexed call
+  bool bgWarnsAbove1024;          // a background wider or higher than 1024 pixels is logged
+  bool waveRippleInBuffers;       // the Wave grid lies in a vertex buffer and one index buffer per strip
 
   // --- adventure scene: choices, system menu, backlog, sound commands
   bool advChoiceCaptionsWhite;    // every choice caption not under the pointer is white (else by the item's number)
   bool advVoiceNoneNeedsFile;     // "<Voice none ...>" plays only when its file lies beside the program
+  // the first edition's forms of these
+  bool sePlayHasForce;            // "<SEPlay>" takes a third value that plays whatever the skip
+  bool systemMenuSetsButtons;     // opening the system menu shows or hides its save and load buttons and
+                                  // resets the pointer state (else both stay as they are)
+  bool summaryMayBeEmpty;         // a page summary that is only the name is empty (else it is the name)
+  const int* threadEffectNumbers; // effects "<ThreadEffect>" preloads pictures for, ascending (nullptr: all)
+  int threadEffectNumberCount;
 
   // --- adventure scene: save sections and resume
+  bool resumeIntegerValues;       // the first edition's resume form: script data without the Wave and voice
+                                  // values and its floats x 1000; layer places truncated, scales and rotation
+                                  // x 1000, a layer being erased kept as it is; camera places truncated
 
   // --- numbered effects
   bool effectSnapshotOmitsFogAndEmitter;  // a snapshot of mode 1 also leaves out 060 and 061 (always 006, 015, 034)

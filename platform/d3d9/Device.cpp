@@ -1214,7 +1214,9 @@ class Device9 final : public IDirect3DDevice9 {
     if (n == 0 || uint64_t(startIndex + uint64_t(n)) * isize > ib.size()) return D3DERR_INVALIDCALL;
     const std::vector<uint8_t>& vb = stream_->Bytes();
     if (streamOffset_ > vb.size()) return D3DERR_INVALIDCALL;
-    size_t vbytes = vb.size() - streamOffset_;
+    // Whole vertices only: a buffer's size is rounded up past its last vertex, and a batch that took the
+    // rest along would place the vertices of the draws after it off their stride.
+    size_t vbytes = (vb.size() - streamOffset_) / streamStride_ * streamStride_;
     return Draw(type, n, vb.data() + streamOffset_, vbytes, streamStride_, ib.data() + size_t(startIndex) * isize,
                 size_t(n) * isize, isize, base);
   }

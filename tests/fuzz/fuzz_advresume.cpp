@@ -1,6 +1,7 @@
 // Feeds the input to the adventure scene's Load as resume bytes, once as it is and once packed behind the
 // packed form's header, on a scene without a window or devices; then steps its layers, saves it and
-// loads the saved bytes back. The scene's script is a small file of its own folder.
+// loads the saved bytes back. Each input runs in both editions (their resume forms and command tables),
+// over a game application made in that edition. The scene's script is a small file of its own folder.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "Auxiliary/ZelZlib.h"
 #include "scene/adv/ZelSceneAdvImpl.h"
@@ -65,16 +67,26 @@ void LoadOnce(ZelGame::CGameApplication& app, const std::vector<unsigned char>& 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static ZelGame::CGameApplication* app = [] {
+  static ZelGame::CGameApplication** apps = [] {
     ZelSDK::SetWarningLogHandler(0, [](const char*, int, int, const char*) { return 0; });
     MakeFolder();
-    auto* a = new ZelGame::CGameApplication();
-    a->GetSystemData().SetDefaults();
-    return a;
+    static ZelGame::CGameApplication* made[2];
+    const ZelSDK::EditionId editions[2] = {ZelSDK::EditionId::Second, ZelSDK::EditionId::First};
+    for (int e = 0; e < 2; ++e) {
+      ZelSDK::SetEdition(editions[e]);
+      made[e] = new ZelGame::CGameApplication();
+      made[e]->GetSystemData().SetDefaults();
+    }
+    return made;
   }();
   if (size > (1u << 20)) return 0;
-  LoadOnce(*app, std::vector<unsigned char>(data, data + size));
   const std::vector<unsigned char> packed = Packed(data, size);
-  if (!packed.empty()) LoadOnce(*app, packed);
+  const ZelSDK::EditionId editions[2] = {ZelSDK::EditionId::Second, ZelSDK::EditionId::First};
+  for (int e = 0; e < 2; ++e) {
+    ZelSDK::SetEdition(editions[e]);
+    LoadOnce(*apps[e], std::vector<unsigned char>(data, data + size));
+    if (!packed.empty()) LoadOnce(*apps[e], packed);
+  }
+  ZelSDK::SetEdition(ZelSDK::EditionId::Second);
   return 0;
 }

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "Auxiliary/ZelDataFileParser.h"
+#include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelFastTrig.h"
 #include "Auxiliary/ZelRandom.h"
+#include "scene/adv/ZelAdvSaveValues.h"
 
 namespace ZelGame {
 namespace {
@@ -91,10 +93,16 @@ void CAdvCamera::StepMoves() {
     if (Step(*t)) m_cameraValid = false;
 }
 
+// The first edition's shake: from a negative offset to one in 0..a, from 0 or more to one in -a..-1.
+float CAdvCamera::AlternateShake(float offset, int a) {
+  return float(offset < 0.0f ? ZelSDK::RandomRange(0, a + 1) : ZelSDK::RandomRange(-a, 0));
+}
+
 void CAdvCamera::Update() {
-  StepMoves();
+  const ZelSDK::EditionProfile& edition = ZelSDK::Edition();
+  if (!(m_mode == kShake && edition.cameraShakeHoldsMoves)) StepMoves();
   if (m_mode == kSwing) {
-    StepMoves();
+    if (edition.cameraSwingStepsTwice) StepMoves();
     for (ZelSDK::CTweenFloat* t : {&m_swingX, &m_swingY, &m_swingZ})
       if (t->elapsed < INT32_MAX) ++t->elapsed;
     if (Finished(m_swingX) && Finished(m_swingY) && Finished(m_swingZ)) {
@@ -110,7 +118,13 @@ void CAdvCamera::Update() {
     }
     m_cameraValid = false;
   } else if (m_mode == kShake) {
-    if (m_shakeCounter == 0) {
+    if (m_shakeCounter == 0 && edition.cameraShakeHoldsMoves) {
+      m_shakeX = AlternateShake(m_shakeX, m_shakeAmplitudeX);
+      m_shakeY = AlternateShake(m_shakeY, m_shakeAmplitudeY);
+      m_shakeZ = AlternateShake(m_shakeZ, m_shakeAmplitudeZ);
+      m_shakeCounter = m_shakeInterval;
+      m_cameraValid = false;
+    } else if (m_shakeCounter == 0) {
       m_shakeX = float(ZelSDK::RandomRange(-m_shakeAmplitudeX, m_shakeAmplitudeX + 1));
       m_shakeY = float(ZelSDK::RandomRange(-m_shakeAmplitudeY, m_shakeAmplitudeY + 1));
       m_shakeZ = float(ZelSDK::RandomRange(-m_shakeAmplitudeZ, m_shakeAmplitudeZ + 1));
@@ -159,10 +173,17 @@ float CAdvCamera::ParseFloat(const std::string& text) {
 }
 
 void CAdvCamera::Save(ZelSDK::CDataTag& tag) const {
+  // The first edition keeps the places as integers, cut toward zero; Load reads either form.
+  const bool integers = ZelSDK::Edition().resumeIntegerValues;
   tag.AddNumber(m_mode);
   for (const ZelSDK::CTweenFloat* t : {&m_moveX, &m_moveY, &m_moveZ}) {
-    tag.AddString(FormatFloat(t->start));
-    tag.AddString(FormatFloat(t->end));
+    if (integers) {
+      tag.AddNumber(ToScaledInt(t->start, 1.0f));
+      tag.AddNumber(ToScaledInt(t->end, 1.0f));
+    } else {
+      tag.AddString(FormatFloat(t->start));
+      tag.AddString(FormatFloat(t->end));
+    }
     tag.AddNumber(t->duration);
     tag.AddNumber(t->elapsed);
   }
@@ -182,12 +203,18 @@ void CAdvCamera::Save(ZelSDK::CDataTag& tag) const {
 void CAdvCamera::Load(const ZelSDK::CDataTag& tag) {
   int i = 0;
   const int mode = tag.GetNumber(i++, 0);
+  const bool integers = ZelSDK::Edition().resumeIntegerValues;
   for (ZelSDK::CTweenFloat* t : {&m_moveX, &m_moveY, &m_moveZ}) {
-    std::string start, end;
-    tag.GetString(start, i++, "0");
-    tag.GetString(end, i++, "0");
-    t->start = ParseFloat(start);
-    t->end = ParseFloat(end);
+    if (integers) {
+      t->start = float(tag.GetNumber(i++, 0));
+      t->end = float(tag.GetNumber(i++, 0));
+    } else {
+      std::string start, end;
+      tag.GetString(start, i++, "0");
+      tag.GetString(end, i++, "0");
+      t->start = ParseFloat(start);
+      t->end = ParseFloat(end);
+    }
     t->duration = tag.GetNumber(i++, 0);
     t->elapsed = std::clamp(tag.GetNumber(i++, 0), 0, std::max(0, t->duration));
   }

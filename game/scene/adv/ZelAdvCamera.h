@@ -57,6 +57,7 @@ class CAdvCamera {
 
  private:
   void StepMoves();
+  static float AlternateShake(float offset, int amplitude);
 
   ZelSDK::CTweenFloat m_moveX, m_moveY, m_moveZ;
   ZelSDK::CTweenFloat m_roll;

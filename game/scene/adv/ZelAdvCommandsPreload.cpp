@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "Auxiliary/ZelEdition.h"
 #include "scene/adv/ZelAdvCommands.h"
 #include "scene/adv/ZelPictureFileName.h"
 #include "scene/adv/ZelSceneAdvImpl.h"
@@ -40,6 +41,12 @@ std::string EffectPicture(const std::string& name) {
 
 std::vector<std::string> CAdvCommands::ThreadEffectPictures(int effect, int first, int second) {
   std::vector<std::string> names;
+  // An edition lists the effects it preloads for; the others get nothing.
+  const ZelSDK::EditionProfile& edition = ZelSDK::Edition();
+  if (edition.threadEffectNumbers &&
+      !std::binary_search(edition.threadEffectNumbers, edition.threadEffectNumbers + edition.threadEffectNumberCount,
+                          effect))
+    return names;
   auto add = [&names](std::initializer_list<const char*> list) {
     for (const char* name : list) names.push_back(EffectPicture(name));
   };

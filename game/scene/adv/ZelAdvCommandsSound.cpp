@@ -164,7 +164,8 @@ bool CAdvCommands::SEStream(CSceneAdvImpl& scene, const CommandArgs& args) {
 bool CAdvCommands::SEPlay(CSceneAdvImpl& scene, const CommandArgs& args) {
   return OnSlot(scene, args, [&](unsigned slot, CSystemSoundTable& table, Record& record) {
     const int loops = scene.Number(args, 2);
-    if (scene.Number(args, 3) != 0) {
+    // The second edition's third value plays whatever the skip; the first edition has no such form.
+    if (ZelSDK::Edition().sePlayHasForce && scene.Number(args, 3) != 0) {
       record.endless = 0;
       table.Play(slot, loops);
       return;

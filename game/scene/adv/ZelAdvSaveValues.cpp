@@ -38,6 +38,15 @@ int TruncateToInt(float value) {
   return static_cast<int>(std::clamp(t, double(INT_MIN), double(INT_MAX)));
 }
 
+int ToScaledInt(float value, float factor) { return TruncateToInt(value * factor); }
+
+void AddSaveScaledTween(ZelSDK::CDataTag& tag, const ZelSDK::CTweenFloat& tween, float factor) {
+  tag.AddNumber(ToScaledInt(tween.start, factor));
+  tag.AddNumber(ToScaledInt(tween.end, factor));
+  tag.AddNumber(tween.duration);
+  tag.AddNumber(tween.elapsed);
+}
+
 void CSaveSectionReader::Reject(const char* what, const std::string& value) const {
   ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "再開データの値が不正です %s %s %s", m_section,
                      what, value.c_str());
@@ -76,6 +85,13 @@ int CSaveSectionReader::Checked(int index, int low, int high, int fallback, cons
 void CSaveSectionReader::Tween(int index, ZelSDK::CTweenFloat& tween) const {
   tween.start = Float(index);
   tween.end = Float(index + 1);
+  tween.duration = Number(index + 2);
+  tween.elapsed = std::min(Number(index + 3), tween.duration);
+}
+
+void CSaveSectionReader::ScaledTween(int index, ZelSDK::CTweenFloat& tween, float step) const {
+  tween.start = Scaled(index, step);
+  tween.end = Scaled(index + 1, step);
   tween.duration = Number(index + 2);
   tween.elapsed = std::min(Number(index + 3), tween.duration);
 }

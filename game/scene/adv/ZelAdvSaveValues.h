@@ -18,6 +18,10 @@ void AddSaveTween(ZelSDK::CDataTag& tag, const ZelSDK::CTweenFloat& tween);
 void AddSaveTween(ZelSDK::CDataTag& tag, const ZelSDK::CTweenInt& tween);
 // A float truncated to an int, kept inside the int range.
 int TruncateToInt(float value);
+// The first edition's integer forms of a float: the value x factor truncated to an int (factor 1 for
+// places, 1000 for fractions), alone or as a tween's start and end.
+int ToScaledInt(float value, float factor);
+void AddSaveScaledTween(ZelSDK::CDataTag& tag, const ZelSDK::CTweenFloat& tween, float factor);
 
 class CSaveSectionReader {
  public:
@@ -30,6 +34,9 @@ class CSaveSectionReader {
   // The value's text read as a decimal number whatever the C library's locale; text that is no number,
   // or a number that is not finite, reads 0 (logged).
   float Float(int index) const;
+  // An integer form read back: the number x step (1 for places, 0.001 for thousandths).
+  float Scaled(int index, float step) const { return float(Number(index)) * step; }
+  void ScaledTween(int index, ZelSDK::CTweenFloat& tween, float step) const;
   // The number when it lies in [low, high]; else `fallback` (logged).
   int Checked(int index, int low, int high, int fallback, const char* what) const;
   // Start, end, duration, elapsed from `index` on; elapsed no later than the duration.

@@ -1,12 +1,25 @@
 #include "scene/adv/ZelLayerDrawBG.h"
 
 #include "Auxiliary/ZelDataFileParser.h"
+#include "Auxiliary/ZelEdition.h"
+#include "Auxiliary/ZelWarningLog.h"
 #include "scene/adv/ZelEraseTransition.h"
 #include "scene/adv/ZelLayerPictureDraw.h"
 
 namespace ZelGame {
+namespace {
 
-int CLayerDrawBG::LoadPicture(const std::string& path) { return m_picture.Load(path) == 0 ? 0 : 1; }
+const char* const kSource = "scene/adv/CLayerDrawBG";
+
+}  // namespace
+
+int CLayerDrawBG::LoadPicture(const std::string& path) {
+  if (m_picture.Load(path) != 0) return 1;
+  // The first edition notes a background beyond 1024 pixels (which older cards cannot hold); it is used.
+  if (ZelSDK::Edition().bgWarnsAbove1024 && (m_picture.GetWidth() > 1024 || m_picture.GetHeight() > 1024))
+    ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, 48), 0, "画像のおおきさが1024を超えてます %s", path.c_str());
+  return 0;
+}
 
 int CLayerDrawBG::SetMask(const std::string& path) { return m_mask.Load(path) == 0 ? 0 : 1; }
 

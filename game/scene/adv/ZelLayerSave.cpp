@@ -1,12 +1,13 @@
 // A layer's "layer" resume section. Value 0, the layer number, is the scene's; the layer writes and reads
 // from value 1 on: its kind, the nine tweens, the rotation axis, offset, blend mode, flags, age and
 // afterimage values, and from value 50 on its draw object's own values. The base rotation, the erase
-// transition and the afterimages already taken are not kept.
+// transition and the afterimages already taken are not kept. The edition chooses floats or integers.
 #include <algorithm>
 #include <memory>
 #include <string>
 
 #include "Auxiliary/ZelDataFileParser.h"
+#include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "scene/adv/LayerEffect/ZelLayerDrawEffect.h"
 #include "scene/adv/ZelAdvSaveValues.h"
@@ -41,14 +42,27 @@ std::shared_ptr<CLayerDraw> MakeSavedKind(int kind) {
 }  // namespace
 
 void CLayer::Save(ZelSDK::CDataTag& tag) const {
-  const bool erasing = m_transition.GetType() != CEraseTransition::kNone;
+  // The first edition writes places as integers and scales and rotation as thousandths, and keeps a layer
+  // that is being erased as it is (it comes back whole); the second writes floats and such a layer empty.
+  const bool integers = ZelSDK::Edition().resumeIntegerValues;
+  const bool erasing = !integers && m_transition.GetType() != CEraseTransition::kNone;
   tag.AddNumber(erasing ? kLayerEmpty : m_kind);
-  for (const ZelSDK::CTweenFloat* t : {&m_param.x, &m_param.y, &m_param.scaleX, &m_param.scaleY})
-    AddSaveTween(tag, *t);
-  AddSaveFloat(tag, m_param.rotateAxisX);
-  AddSaveFloat(tag, m_param.rotateAxisY);
-  AddSaveFloat(tag, m_param.rotateAxisZ);
-  AddSaveTween(tag, m_param.rotateAngle);
+  if (integers) {
+    AddSaveScaledTween(tag, m_param.x, 1.0f);
+    AddSaveScaledTween(tag, m_param.y, 1.0f);
+    AddSaveScaledTween(tag, m_param.scaleX, 1000.0f);
+    AddSaveScaledTween(tag, m_param.scaleY, 1000.0f);
+    for (float axis : {m_param.rotateAxisX, m_param.rotateAxisY, m_param.rotateAxisZ})
+      tag.AddNumber(ToScaledInt(axis, 1000.0f));
+    AddSaveScaledTween(tag, m_param.rotateAngle, 1000.0f);
+  } else {
+    for (const ZelSDK::CTweenFloat* t : {&m_param.x, &m_param.y, &m_param.scaleX, &m_param.scaleY})
+      AddSaveTween(tag, *t);
+    AddSaveFloat(tag, m_param.rotateAxisX);
+    AddSaveFloat(tag, m_param.rotateAxisY);
+    AddSaveFloat(tag, m_param.rotateAxisZ);
+    AddSaveTween(tag, m_param.rotateAngle);
+  }
   AddSaveTween(tag, m_param.alpha);
   tag.AddNumber(TruncateToInt(m_param.offsetX));
   tag.AddNumber(TruncateToInt(m_param.offsetY));
@@ -69,14 +83,25 @@ void CLayer::Load(const ZelSDK::CDataTag& tag) {
   m_afterimages.clear();
   const int kind = in.Checked(1, kLayerEmpty, kLayerBG2, kLayerEmpty, "kind");
   int i = 2;
-  for (ZelSDK::CTweenFloat* t : {&m_param.x, &m_param.y, &m_param.scaleX, &m_param.scaleY}) {
-    in.Tween(i, *t);
-    i += 4;
+  if (ZelSDK::Edition().resumeIntegerValues) {
+    in.ScaledTween(2, m_param.x, 1.0f);
+    in.ScaledTween(6, m_param.y, 1.0f);
+    in.ScaledTween(10, m_param.scaleX, 0.001f);
+    in.ScaledTween(14, m_param.scaleY, 0.001f);
+    m_param.rotateAxisX = in.Scaled(18, 0.001f);
+    m_param.rotateAxisY = in.Scaled(19, 0.001f);
+    m_param.rotateAxisZ = in.Scaled(20, 0.001f);
+    in.ScaledTween(21, m_param.rotateAngle, 0.001f);
+  } else {
+    for (ZelSDK::CTweenFloat* t : {&m_param.x, &m_param.y, &m_param.scaleX, &m_param.scaleY}) {
+      in.Tween(i, *t);
+      i += 4;
+    }
+    m_param.rotateAxisX = in.Float(18);
+    m_param.rotateAxisY = in.Float(19);
+    m_param.rotateAxisZ = in.Float(20);
+    in.Tween(21, m_param.rotateAngle);
   }
-  m_param.rotateAxisX = in.Float(18);
-  m_param.rotateAxisY = in.Float(19);
-  m_param.rotateAxisZ = in.Float(20);
-  in.Tween(21, m_param.rotateAngle);
   in.Tween(25, m_param.alpha);
   m_param.offsetX = float(in.Number(29));
   m_param.offsetY = float(in.Number(30));

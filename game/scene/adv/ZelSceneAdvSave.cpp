@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Auxiliary/ZelDataFileParser.h"
+#include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "Graphic/Blit/ZelSurfaceStretchCopy.h"
 #include "Graphic/ImageFile/ZelImageFileBMP.h"
@@ -106,13 +107,17 @@ std::shared_ptr<ZelSDK::CDataTag> CSceneAdvImpl::SaveScriptData() const {
   const AdvScreenModeState screen = m_screen.GetState();
   tag->AddNumber(screen.screenMode);
   tag->AddNumber(screen.yugamiCounter);
-  AddSaveFloat(*tag, screen.yugamiAngle);
-  AddSaveFloat(*tag, screen.yugamiSpeed);
-  AddSaveFloat(*tag, screen.yugamiAmplitude);
+  // The first edition keeps the Yugami floats as thousandths and ends the section with the blur's centre.
+  const bool integers = ZelSDK::Edition().resumeIntegerValues;
+  for (float value : {screen.yugamiAngle, screen.yugamiSpeed, screen.yugamiAmplitude}) {
+    if (integers) tag->AddNumber(ToScaledInt(value, 1000.0f));
+    else AddSaveFloat(*tag, value);
+  }
   tag->AddNumber(screen.blurAlpha);
   tag->AddNumber(screen.blurBlendMode);
   tag->AddNumber(screen.blurCentreX);
   tag->AddNumber(screen.blurCentreY);
+  if (integers) return tag;
   AddSaveFloat(*tag, screen.waveValue);
   ZelSDK::CTweenInt waveAlpha;
   waveAlpha.Set(screen.waveAlphaStart, screen.waveAlphaEnd, screen.waveAlphaDuration);
@@ -186,10 +191,11 @@ int CSceneAdvImpl::LoadSection(const ZelSDK::CDataTag& tag) {
   } else if (name == "camera") {
     const CSaveSectionReader in(tag, "camera");
     in.Checked(0, CAdvCamera::kStill, CAdvCamera::kShake, CAdvCamera::kStill, "mode");
-    for (int axis = 0; axis < 3; ++axis) {
-      in.Float(1 + 4 * axis);  // the camera reads a float that is no number as 0; the log is here
-      in.Float(2 + 4 * axis);
-    }
+    if (!ZelSDK::Edition().resumeIntegerValues)
+      for (int axis = 0; axis < 3; ++axis) {
+        in.Float(1 + 4 * axis);  // the camera reads a float that is no number as 0; the log is here
+        in.Float(2 + 4 * axis);
+      }
     m_camera.Load(tag);
   }
   // Other names are passed over.
@@ -233,9 +239,15 @@ void CSceneAdvImpl::LoadScriptData(const ZelSDK::CDataTag& tag) {
   AdvScreenModeState screen;
   screen.screenMode = in.Checked(6, 0, kScreenModeCount - 1, 0, "screen mode");
   screen.yugamiCounter = in.Number(7);
-  screen.yugamiAngle = in.Float(8);
-  screen.yugamiSpeed = in.Float(9);
-  screen.yugamiAmplitude = in.Float(10);
+  if (ZelSDK::Edition().resumeIntegerValues) {
+    screen.yugamiAngle = in.Scaled(8, 0.001f);
+    screen.yugamiSpeed = in.Scaled(9, 0.001f);
+    screen.yugamiAmplitude = in.Scaled(10, 0.001f);
+  } else {
+    screen.yugamiAngle = in.Float(8);
+    screen.yugamiSpeed = in.Float(9);
+    screen.yugamiAmplitude = in.Float(10);
+  }
   screen.blurAlpha = in.Checked(11, 0, 255, 127, "blur alpha");
   screen.blurBlendMode = in.Number(12);
   screen.blurCentreX = in.Number(13);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Auxiliary/ZelDataFileParser.h"
+#include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelRandom.h"
 #include "Auxiliary/ZelStringSJIS.h"
 #include "Auxiliary/ZelWarningLog.h"
@@ -39,6 +40,9 @@ const PatternItem CStandData::kEyePatternA[] = {{1, 3}, {2, 3}, {0, 3}, {0, 0}};
 const PatternItem CStandData::kEyePatternB[] = {{1, 3}, {2, 3}, {0, 3}, {1, 3}, {2, 3}, {0, 3}, {0, 0}};
 
 const uint16_t* CStandData::GetIndices() { return kIndices; }
+
+// The body, eye and mouth quads as a triangle list, each quad in the order of its strip.
+const uint16_t kPartIndices[18] = {0, 1, 18, 18, 1, 19, 20, 21, 22, 22, 21, 23, 24, 25, 26, 26, 25, 27};
 
 void CStandData::Clear() {
   LevelSource level = std::move(m_level);
@@ -257,6 +261,10 @@ void CStandData::Draw(const CEraseTransition& transition, const LayerDrawParam& 
   d->SetVertexFormat(kFormatTex3D);
   if (m_drawMode != 1) {
     d->DrawIndexedPrimitiveUP(kTriangleList, 0, kVertexCount, m_vertices, sizeof(StandVertex), 18, kIndices, 2);
+  } else if (ZelSDK::Edition().standDrawsIndexed) {
+    // One call: the body with its eyes and mouth when opaque, whatever their cells; the body alone else.
+    d->DrawIndexedPrimitiveUP(kTriangleList, 0, kVertexCount, m_vertices, sizeof(StandVertex), alpha == 255 ? 6 : 2,
+                              kPartIndices, 2);
   } else {
     const StandVertex body[4] = {m_vertices[0], m_vertices[1], m_vertices[18], m_vertices[19]};
     d->DrawPrimitiveUP(body, kTriangleStrip, 2, sizeof(StandVertex));

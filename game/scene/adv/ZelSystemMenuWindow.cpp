@@ -1,5 +1,6 @@
 #include "scene/adv/ZelSystemMenuWindow.h"
 
+#include "Auxiliary/ZelEdition.h"
 #include "Graphic/ZelRenderDevice.h"
 #include "Input/ZelKeyboard.h"
 #include "Input/ZelMouse.h"
@@ -56,6 +57,8 @@ CSystemMenuWindow_ButtonListener* CSystemMenuWindow::Look(int button) const {
 void CSystemMenuWindow::Open(bool enableFirstTwo) {
   m_result = kResultOpen;
   m_visible = true;
+  // The first edition's menu opens as it was: its buttons keep their states and the pointer its hover.
+  if (!ZelSDK::Edition().systemMenuSetsButtons) return;
   for (int i = 0; i < 2; ++i)
     if (m_buttons[size_t(i)]) m_buttons[size_t(i)]->SetState(enableFirstTwo, enableFirstTwo);
   // Every button hears the pointer on the next update, wherever it went while the menu was closed.

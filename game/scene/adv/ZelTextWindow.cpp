@@ -357,15 +357,17 @@ std::vector<std::string> CTextWindow::GetBacklogNames() const {
 
 std::string CTextWindow::GetSummary() const {
   std::string name, text;
+  // The second edition gives no summary for a page without text; the first gives what it built.
+  const bool mayBeEmpty = ZelSDK::Edition().summaryMayBeEmpty;
   if (m_multiMode) {
-    if (m_multiLines.empty() || m_multiLines[0].text.empty()) return std::string();
+    if (m_multiLines.empty() || (mayBeEmpty && m_multiLines[0].text.empty())) return std::string();
     name = m_multiLines[0].name;
     text = m_multiLines[0].text;
   } else {
     name = m_name;
     for (const TextRun& run : m_runs) text += run.text;
   }
-  if (text.empty()) return std::string();
+  if (mayBeEmpty && text.empty()) return std::string();
   const std::string all = name + text;
   for (size_t i = 0; i < all.size();) {
     const size_t n = SjisCharLength(all, i);

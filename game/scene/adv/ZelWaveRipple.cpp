@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelWarningLog.h"
 #include "Graphic/ZelRenderDevice.h"
 #include "Graphic/ZelSurfaceBuffer.h"
+#include "Graphic/ZelVideoCardDriver.h"
+#include "Graphic/ZelVertexBuffer.h"
 
 namespace ZelGame {
 namespace {
@@ -47,6 +50,43 @@ void CWaveRipple::Reset(float speed, int textureWidth, int textureHeight) {
   m_height.assign(kVertexCount, 0.0f);
   m_previous.assign(kVertexCount, 0.0f);
   m_speed = std::isfinite(speed) ? speed : 0.0f;
+  if (ZelSDK::Edition().waveRippleInBuffers) MakeBuffers();
+}
+
+void CWaveRipple::MakeBuffers() {
+  m_vertexBuffer = std::make_unique<ZelSDK::CVertexBufferHolder>();
+  m_stripBuffers.clear();
+  bool made = m_vertexBuffer->Create(m_vertices.data(), int(m_vertices.size() * sizeof(Vertex)), kFormatTex3D) == 0;
+  for (const auto& strip : m_strips) {
+    if (!made) break;
+    m_stripBuffers.push_back(std::make_unique<ZelSDK::CIndexBufferHolder>());
+    made = m_stripBuffers.back()->Create(strip.data(), int(sizeof strip), int(sizeof(uint16_t))) == 0;
+  }
+  if (made) return;
+  ZelSDK::WarningLog(ZelSDK::SourceLocation(kSource, __LINE__), 0, "波紋の頂点バッファを作れません");
+  m_vertexBuffer.reset();
+  m_stripBuffers.clear();
+}
+
+bool CWaveRipple::DrawFromBuffers(ZelSDK::IVideoCardDriver& d) {
+  if (!m_vertexBuffer || m_stripBuffers.size() != m_strips.size()) return false;
+  ZelSDK::IVertexBuffer* vertices = m_vertexBuffer->GetBuffer().get();
+  if (!vertices || m_vertexBuffer->GetCount() != kVertexCount) return false;  // lost with the device
+  void* data = nullptr;
+  if (vertices->Lock(&data) != 0 || !data) return false;
+  auto* grid = static_cast<Vertex*>(data);
+  for (int k = 0; k < kVertexCount; ++k) grid[k].z = m_height[size_t(k)];
+  vertices->Unlock();
+  d.SetVertexBuffer(0, vertices);
+  for (const auto& strip : m_stripBuffers) {
+    ZelSDK::IIndexBuffer* indices = strip->GetBuffer().get();
+    if (!indices) continue;
+    d.SetIndexBuffer(indices);
+    d.DrawIndexedPrimitive(kTriangleStrip, 0, kVertexCount, 0, kStripIndices - 2);
+  }
+  d.SetIndexBuffer(nullptr);
+  d.SetVertexBuffer(0, nullptr);
+  return true;
 }
 
 bool CWaveRipple::Drop(float x, float y, float strength) {
@@ -88,13 +128,16 @@ void CWaveRipple::Draw(ZelSDK::CRenderDevice& device) {
   d->SetLighting(false);
   d->SetVertexFormat(kFormatTex3D);
   d->SetTexture(0, m_picture.GetTextuerBuffer().get());
-  for (const auto& strip : m_strips)
-    d->DrawIndexedPrimitiveUP(kTriangleStrip, 0, kVertexCount, m_vertices.data(), int(sizeof(Vertex)),
-                              kStripIndices - 2, strip.data(), int(sizeof(uint16_t)));
+  if (!DrawFromBuffers(*d))
+    for (const auto& strip : m_strips)
+      d->DrawIndexedPrimitiveUP(kTriangleStrip, 0, kVertexCount, m_vertices.data(), int(sizeof(Vertex)),
+                                kStripIndices - 2, strip.data(), int(sizeof(uint16_t)));
   d->SetLighting(lighting);
 }
 
 void CWaveRipple::End() {
+  m_stripBuffers.clear();
+  m_vertexBuffer.reset();
   m_strips.clear();
   m_vertices.clear();
   m_height.clear();

@@ -2,15 +2,20 @@
 // The Wave distortion: the screen as a water surface of 33 x 25 vertices (32 x 24 cells of 20 pixels) on
 // which drops spread as rings and die down. The scene draws its layers into the surface's 640x480 render
 // target; the surface is drawn as 24 indexed strips in the 3D view, each vertex pushed towards or away
-// from the camera by its height, which bends the picture.
+// from the camera by its height, which bends the picture. The first edition keeps the grid in a vertex
+// buffer and each strip in an index buffer of the driver (kept over a device reset); the picture is the same.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "Graphic/ZelIndexBufferHolder.h"
 #include "Graphic/ZelTextuerTemporary.h"
+#include "Graphic/ZelVertexBufferHolder.h"
 
 namespace ZelSDK {
 class CRenderDevice;
+class IVideoCardDriver;
 }
 
 namespace ZelGame {
@@ -53,6 +58,9 @@ class CWaveRipple {
   const std::vector<float>& Heights() const { return m_height; }
   const std::vector<float>& Previous() const { return m_previous; }
   float Speed() const { return m_speed; }
+  // The driver's buffers, when the edition draws from them (empty otherwise).
+  const ZelSDK::CVertexBufferHolder* VertexBuffer() const { return m_vertexBuffer.get(); }
+  const std::vector<std::unique_ptr<ZelSDK::CIndexBufferHolder>>& StripBuffers() const { return m_stripBuffers; }
 
  private:
   ZelSDK::CTextuerTemporary m_picture;
@@ -61,6 +69,13 @@ class CWaveRipple {
   std::vector<float> m_height;
   std::vector<float> m_previous;
   float m_speed = 0.0f;
+  std::unique_ptr<ZelSDK::CVertexBufferHolder> m_vertexBuffer;
+  std::vector<std::unique_ptr<ZelSDK::CIndexBufferHolder>> m_stripBuffers;
+
+  void MakeBuffers();
+  // Writes the heights into the vertex buffer and draws each strip from its index buffer; false when a
+  // buffer is missing or cannot be locked (the grid is then drawn from memory).
+  bool DrawFromBuffers(ZelSDK::IVideoCardDriver& driver);
 };
 
 }  // namespace ZelGame

@@ -144,6 +144,17 @@ TEST(TextWindow, TheSummaryIsCutAfterTheCharacterThatReachesByte46) {
   EXPECT_EQ(w.GetSummary(), "");
   w.SetMultiText({{"N", "said"}});
   EXPECT_EQ(w.GetSummary(), "Nsaid");
+
+  // The first edition's summary is never empty: the name alone, or the first speaker's name.
+  ZelSDK::ScopedEdition first(ZelSDK::EditionId::First);
+  w.SetMultiText({{"N", ""}, {"M", "t"}});
+  EXPECT_EQ(w.GetSummary(), "N");
+  w.Clear();
+  w.SetName("ab");
+  w.AddText("\n");
+  EXPECT_EQ(w.GetSummary(), "ab");
+  w.AddText(std::string(50, 'x'));
+  EXPECT_EQ(w.GetSummary(), "ab" + std::string(44, 'x'));
 }
 
 TEST(TextWindow, TheMultiSpeakerPageRevealsBytesOnEveryLineTogether) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Auxiliary/ZelDataFileParser.h"
+#include "Auxiliary/ZelEdition.h"
 #include "Auxiliary/ZelRandom.h"
 #include "scene/adv/ZelAdvCamera.h"
 
@@ -106,14 +107,73 @@ TEST(AdvCameraTest, ShakesJumpEveryIntervalFrames) {
   }
 }
 
-TEST(AdvCameraTest, ExtremeAmplitudesStayInTheIntRange) {
+TEST(AdvCameraTest, TheFirstEditionsShakeHoldsTheMovesAndJumpsToTheOtherSide) {
+  ZelSDK::ScopedEdition first(ZelSDK::EditionId::First);
+  ZelSDK::RandomSeed(7);
   CAdvCamera cam;
   cam.Reset();
-  cam.SetShake(INT32_MIN, INT32_MAX, 0, 1);
+  cam.MoveTo(420, 240, 0, 20);
+  cam.Roll(1.0f, 20);
+  for (int i = 0; i < 5; ++i) cam.Update();
+  ASSERT_EQ(cam.GetMove(0).elapsed, 5);
+  cam.SetShake(4, 5, 6, 3);
+  std::vector<float> xs, ys, zs;
+  for (int t = 0; t < 30; ++t) {
+    cam.Update();
+    float x, y, z;
+    cam.GetShakeOffset(x, y, z);
+    if (t % 3 == 0) {
+      xs.push_back(x);
+      ys.push_back(y);
+      zs.push_back(z);
+    } else {
+      EXPECT_EQ(x, xs.back()) << t;  // a new offset only every third update
+    }
+  }
+  // The move and the roll stood still while shaking.
+  EXPECT_EQ(cam.GetMove(0).elapsed, 5);
+  EXPECT_EQ(cam.GetRoll().elapsed, 5);
+  // From 0 or more to -a..-1, from below 0 to 0..a: each offset on the other side of zero or at it.
+  const struct {
+    std::vector<float>* offsets;
+    float a;
+  } axes[] = {{&xs, 4}, {&ys, 5}, {&zs, 6}};
+  for (const auto& axis : axes) {
+    float previous = 0.0f;
+    for (float v : *axis.offsets) {
+      if (previous >= 0.0f) {
+        EXPECT_TRUE(v <= -1.0f && v >= -axis.a) << v;
+      } else {
+        EXPECT_TRUE(v >= 0.0f && v <= axis.a) << v;
+      }
+      previous = v;
+    }
+  }
+  // Once the shake stops the move goes on, once per update.
+  cam.StopSwing();
   cam.Update();
-  cam.SetSwing(INT32_MIN, INT32_MAX, 0, 1);
-  for (int i = 0; i < 4; ++i) cam.Update();
-  EXPECT_TRUE(std::isfinite(cam.GetCamera().GetLookAt().x));
+  EXPECT_EQ(cam.GetMove(0).elapsed, 6);
+  // A swing advances the moves once per update in this edition (twice in the second).
+  cam.SetSwing(0, 0, 0, 10);
+  cam.Update();
+  EXPECT_EQ(cam.GetMove(0).elapsed, 7);
+  ZelSDK::ScopedEdition second(ZelSDK::EditionId::Second);
+  cam.SetShake(4, 5, 6, 3);
+  cam.Update();
+  EXPECT_EQ(cam.GetMove(0).elapsed, 8);
+}
+
+TEST(AdvCameraTest, ExtremeAmplitudesStayInTheIntRange) {
+  for (ZelSDK::EditionId edition : {ZelSDK::EditionId::Second, ZelSDK::EditionId::First}) {
+    ZelSDK::ScopedEdition scoped(edition);
+    CAdvCamera cam;
+    cam.Reset();
+    cam.SetShake(INT32_MIN, INT32_MAX, 0, 1);
+    for (int i = 0; i < 3; ++i) cam.Update();
+    cam.SetSwing(INT32_MIN, INT32_MAX, 0, 1);
+    for (int i = 0; i < 4; ++i) cam.Update();
+    EXPECT_TRUE(std::isfinite(cam.GetCamera().GetLookAt().x));
+  }
 }
 
 TEST(AdvCameraTest, TheSectionRoundTripsInAnyLocale) {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "Auxiliary/ZelEdition.h"
 #include "game/scene/adv/AdvSceneSupport.h"
 #include "scene/adv/ZelAdvCommands.h"
 #include "scene/adv/ZelPictureFileName.h"
@@ -102,6 +103,23 @@ TEST_F(AdvPreloadTest, ThreadEffectListsByEffectAndArguments) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(CAdvCommands::ThreadEffectPictures(c.effect, c.first, c.second), c.names) << c.effect << " " << c.first;
+}
+
+TEST_F(AdvPreloadTest, TheFirstEditionsListHasTheEffectsItPlays) {
+  ZelSDK::ScopedEdition first(ZelSDK::EditionId::First);
+  // Lists for 1 to 5, 7 to 14, 17 to 20, 23, 26 to 28, 35, 37 and 45, each with the second edition's pictures.
+  for (int effect : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 23, 26, 27, 28, 35, 37, 45}) {
+    std::vector<std::string> theirs;
+    {
+      ZelSDK::ScopedEdition second(ZelSDK::EditionId::Second);
+      theirs = CAdvCommands::ThreadEffectPictures(effect, 1, 0);
+    }
+    EXPECT_FALSE(theirs.empty()) << effect;
+    EXPECT_EQ(CAdvCommands::ThreadEffectPictures(effect, 1, 0), theirs) << effect;
+  }
+  for (int effect : {16, 38, 48, 64, 65, 66, 67, 68, 69, 73, 74})
+    for (int argument : {0, 1})
+      EXPECT_TRUE(CAdvCommands::ThreadEffectPictures(effect, argument, 0).empty()) << effect;
 }
 
 TEST_F(AdvPreloadTest, TheThreadCommandsQueueThePicturesAndTheWaitEndsWhenTheyAreLoaded) {

@@ -13,6 +13,7 @@
 
 #include "../../adv/AdvSceneFixture.h"
 #include "Auxiliary/ZelDataFileParser.h"
+#include "Auxiliary/ZelEdition.h"
 #include "scene/adv/ZelSceneAdvImpl.h"
 #include "support/CapturedLog.h"
 
@@ -244,6 +245,120 @@ TEST_F(AdvSaveTest, TheSceneInterfaceLoadsOneSection) {
   EXPECT_EQ(scene->Flags().GetNumber(42), 7);
   tag.SetName("unknown");
   EXPECT_EQ(scene->LoadSection(tag), 0);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The first edition's resume form.
+
+class AdvSaveFirstEditionTest : public AdvSaveTest {
+ protected:
+  ZelSDK::ScopedEdition edition_{ZelSDK::EditionId::First};
+};
+
+TEST_F(AdvSaveFirstEditionTest, PlacesAreTruncatedAndFractionsKeptAsThousandths) {
+  Start("<Create 3 20 20 255 0 0 0>\nA page.<PW>\n");
+  ASSERT_TRUE(RunUntilMode(CSceneAdvImpl::kModePageWait));
+  CLayer& layer = *scene->FindLayer(3);
+  layer.Param().MoveTo(10.75f, -20.5f, 0);
+  layer.Param().ScaleTo(1.2345f, 0.5f, 0);
+  layer.Param().RotateTo(0.0f, 0.25f, 1.0f, 0.7505f, 40);
+  scene->m_camera.MoveTo(400.9f, -300.9f, 0, 60);
+  Frames(3);
+  const std::vector<Section> saved = Sections(SaveBytes());
+  std::vector<std::string> names;
+  for (const Section& sec : saved) names.push_back(sec.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"scriptdata", "flagtable", "textwindow", "layer", "camera"}));
+  // Script data: indexes 0 to 14, the Yugami floats as integers; no Wave values, no voice names.
+  ASSERT_EQ(saved[0].values.size(), 15u);
+  for (int i : {8, 9, 10}) EXPECT_EQ(saved[0].values[size_t(i)].GetKind(), ZelSDK::CDataValue::kNumber) << i;
+  const std::vector<ZelSDK::CDataValue>& v = Find(saved, "layer", 3)->values;
+  const struct {
+    int index;
+    const char* text;
+  } rows[] = {{3, "10"},  {7, "-20"},   {11, "1234"}, {15, "500"},
+              {18, "0"},  {19, "250"},  {20, "1000"}, {22, "750"}, {24, "3"}};
+  for (const auto& r : rows) {
+    EXPECT_EQ(v.at(size_t(r.index)).GetText(), r.text) << r.index;
+    EXPECT_EQ(v.at(size_t(r.index)).GetKind(), ZelSDK::CDataValue::kNumber) << r.index;
+  }
+  const std::vector<ZelSDK::CDataValue>& camera = Find(saved, "camera")->values;
+  EXPECT_EQ(camera.at(2).GetText(), "400");
+  EXPECT_EQ(camera.at(6).GetText(), "-300");
+
+  Resume(SaveBytes());
+  ASSERT_FALSE(Finished());
+  const CLayerParam& p = scene->FindLayer(3)->Param();
+  EXPECT_FLOAT_EQ(p.x.GetValue(), 10.0f);
+  EXPECT_FLOAT_EQ(p.y.GetValue(), -20.0f);
+  EXPECT_FLOAT_EQ(p.scaleX.GetValue(), 1.234f);
+  EXPECT_FLOAT_EQ(p.scaleY.GetValue(), 0.5f);
+  EXPECT_FLOAT_EQ(p.rotateAxisY, 0.25f);
+  EXPECT_FLOAT_EQ(p.rotateAngle.end, 0.75f);
+  EXPECT_EQ(p.rotateAngle.elapsed, 3);
+  EXPECT_FLOAT_EQ(scene->m_camera.GetMove(0).end, 400.0f);
+  EXPECT_FLOAT_EQ(scene->m_camera.GetMove(1).end, -300.0f);
+  EXPECT_EQ(scene->m_camera.GetMove(0).elapsed, 3);
+  // The second edition's form of the same layer keeps the fractions.
+  ZelSDK::ScopedEdition second(ZelSDK::EditionId::Second);
+  scene->FindLayer(3)->Param().MoveTo(10.75f, 0, 0);
+  Resume(SaveBytes());
+  EXPECT_FLOAT_EQ(scene->FindLayer(3)->Param().x.GetValue(), 10.75f);
+}
+
+TEST_F(AdvSaveFirstEditionTest, AShakeResumesWithItsAmplitudesAndInterval) {
+  Start("<Camera 0 400 300 0 60>\nA page.<PW>\n");
+  ASSERT_TRUE(RunUntilMode(CSceneAdvImpl::kModePageWait));
+  scene->m_camera.SetShake(4, 5, 6, 3);
+  const int elapsed = scene->m_camera.GetMove(0).elapsed;
+  Frames(5);
+  EXPECT_EQ(scene->m_camera.GetMove(0).elapsed, elapsed);  // held while shaking
+  const std::vector<Section> saved = Sections(SaveBytes());
+  const std::vector<ZelSDK::CDataValue>& camera = Find(saved, "camera")->values;
+  ASSERT_EQ(camera.size(), 17u);
+  EXPECT_EQ(camera[0].GetText(), "2");
+  EXPECT_EQ(camera[13].GetText(), "4");
+  EXPECT_EQ(camera[14].GetText(), "5");
+  EXPECT_EQ(camera[15].GetText(), "6");
+  EXPECT_EQ(camera[16].GetText(), "3");
+  Resume(SaveBytes());
+  EXPECT_EQ(scene->m_camera.GetMode(), CAdvCamera::kShake);
+  EXPECT_EQ(scene->m_camera.GetShakeInterval(), 3);
+  EXPECT_EQ(scene->m_camera.GetMove(0).elapsed, elapsed);
+  ZelSDK::CDataTag again;
+  scene->m_camera.Save(again);
+  for (int i = 13; i < 17; ++i) EXPECT_EQ(again.GetValue(i).GetText(), camera[size_t(i)].GetText()) << i;
+  scene->m_camera.StopSwing();
+  Frames(2);
+  EXPECT_EQ(scene->m_camera.GetMove(0).elapsed, elapsed + 2);
+}
+
+TEST_F(AdvSaveFirstEditionTest, ALayerBeingErasedIsSavedAsItIsAndResumesWhole) {
+  Start("<Create 4 20 20 255 255 255 0>\n<Alpha 4 60 0>\n<Erase 4 1 200>\nA page.<PW>\n");
+  ASSERT_TRUE(RunUntilMode(CSceneAdvImpl::kModePageWait));
+  const std::vector<Section> saved = Sections(SaveBytes());
+  const Section* layer = Find(saved, "layer", 4);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->values[1].GetText(), std::to_string(kLayerColor));
+  EXPECT_GT(layer->values.size(), 50u);
+  Resume(SaveBytes());
+  ASSERT_NE(scene->FindLayer(4), nullptr);
+  EXPECT_EQ(scene->FindLayer(4)->GetKind(), kLayerColor);
+  EXPECT_EQ(scene->FindLayer(4)->Param().GetDrawParam().Alpha(), 153);
+}
+
+TEST_F(AdvSaveFirstEditionTest, AChoiceOpenWhenSavedIsShownAgain) {
+  Start("Before.<MenuStart><MenuAdd 20 go><MenuAdd 150 stay><MenuEnd><LW>After.<PW>\n");
+  ASSERT_TRUE(RunUntilMode(CSceneAdvImpl::kModeChoice));
+  const std::vector<Section> saved = RoundTrip();
+  ASSERT_NE(Find(saved, "selectmenu"), nullptr);
+  EXPECT_EQ(scene->m_mode, CSceneAdvImpl::kModeChoice);
+  ASSERT_EQ(scene->SelectMenu().Items().size(), 2u);
+  EXPECT_EQ(scene->SelectMenu().Items()[1].caption, "stay");
+  // Under the system menu the choice is saved too.
+  scene->m_previousMode = scene->m_mode;
+  scene->m_mode = CSceneAdvImpl::kModeSystemMenu;
+  Resume(SaveBytes());
+  EXPECT_EQ(scene->m_mode, CSceneAdvImpl::kModeChoice);
 }
 
 // ---------------------------------------------------------------------------------------------------------

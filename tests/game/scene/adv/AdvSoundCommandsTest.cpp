@@ -297,6 +297,23 @@ TEST_F(AdvSoundTest, SoundEffectsKeepTheirRecordsAndSkippingSparesOnlyEndlessLoo
   EXPECT_FALSE(SlotPlaying(11));
 }
 
+TEST_F(AdvSoundTest, TheFirstEditionsSEPlayHasNoForcedForm) {
+  ZelSDK::ScopedEdition first(ZelSDK::EditionId::First);
+  Run("<SELoad 0 1>");
+  Run("<SELoad 1 2>");
+  const auto& records = scene->m_soundEffects;
+  scene->m_skip = 1;
+  Run("<SEPlay 0 1 1>");  // the third value changes nothing: a one-shot stays silent while skipping
+  EXPECT_FALSE(SlotPlaying(10));
+  Run("<SEPlay 1 -1 1>");
+  EXPECT_TRUE(SlotPlaying(11));
+  EXPECT_EQ(records.at(11).endless, 1);  // still marked endless
+  scene->m_skip = 0;
+  Run("<SEPlay 0 2 1>");
+  EXPECT_TRUE(SlotPlaying(10));
+  EXPECT_EQ(records.at(10).endless, 0);
+}
+
 TEST_F(AdvSoundTest, SlotsOutsideTheScriptRangeAreIgnoredAndLogged) {
   const auto before = app.GetSoundTable().GetSlot(0)->sound;
   for (const char* command : {"<SELoad -10 1>", "<SELoad -1 1>", "<SEPlay 246 1>", "<SEStop -3>",

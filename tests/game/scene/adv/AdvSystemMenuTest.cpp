@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Auxiliary/FileIO/ZelFileRead.h"
+#include "Auxiliary/ZelEdition.h"
 #include "game/scene/adv/AdvSceneSupport.h"
 #include "scene/adv/ZelSystemMenuButtonListener.h"
 #include "scene/adv/ZelSystemMenuWindow.h"
@@ -105,6 +106,20 @@ TEST_F(AdvSystemMenuTest, OpenedWithoutSaveAndLoadThoseButtonsAreHiddenAndDead) 
   EXPECT_TRUE(Menu().Control(0)->IsVisible());
   ClickButton(0);
   EXPECT_EQ(Menu().GetResult(), 1);
+}
+
+TEST_F(AdvSystemMenuTest, TheFirstEditionsMenuOpensWithItsButtonsAsTheyWere) {
+  Menu().Open(false);  // the second edition's form hides save and load
+  ASSERT_FALSE(Menu().Control(0)->IsVisible());
+  ZelSDK::ScopedEdition first(ZelSDK::EditionId::First);
+  Menu().Open(true);  // the argument changes nothing here
+  EXPECT_EQ(Menu().GetResult(), 11);
+  EXPECT_TRUE(Menu().IsVisible());
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(Menu().Control(i)->IsVisible()) << i;
+    EXPECT_FALSE(Menu().Control(i)->IsEnabled()) << i;
+  }
+  EXPECT_TRUE(Menu().Control(2)->IsVisible());
 }
 
 TEST_F(AdvSystemMenuTest, EscapeInTheFrameOfAClickCancels) {

@@ -222,3 +222,34 @@ TEST(LayerDrawSnapShotTest, OnlyTheSecondEditionWidensItsXScale) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayerKindsTest, TheFirstEditionNotesABackgroundBeyond1024PixelsAndDrawsIt) {
+  Flat("adv/bg/wide.png", 2048, 512, 0xFF2040C0u);
+  Flat("adv/bg/square.png", 1024, 1024, 0xFF2040C0u);
+  const std::string warning = "画像のおおきさが1024を超えてます adv\\bg\\wide.png";
+  for (ZelSDK::EditionId edition : {ZelSDK::EditionId::Second, ZelSDK::EditionId::First}) {
+    ZelSDK::ScopedEdition scoped(edition);
+    const bool first = edition == ZelSDK::EditionId::First;
+    CapturedLog log;
+    CLayer square;
+    ASSERT_EQ(square.CreateBG("adv\\bg\\square.png"), 0);
+    EXPECT_TRUE(log.lines.empty());  // 1024 is no size beyond 1024
+    CLayer layer;
+    ASSERT_EQ(layer.CreateBG("adv\\bg\\wide.png"), 0);
+    ASSERT_EQ(log.lines.size(), first ? 1u : 0u);
+    if (first) {
+      EXPECT_TRUE(log.Has("scene/adv/CLayerDrawBG", 48, warning));
+    }
+    // It draws all the same: the middle of the screen has its colour.
+    device_.RenderBegin();
+    Clear();
+    layer.Draw(device_, 0);
+    device_.RenderEnd();
+    const std::vector<uint32_t> px = ReadBack();
+    EXPECT_EQ(Blue(At(px, 320, 240)), 0xC0) << first;
+  }
+}
+
+}  // namespace

@@ -483,4 +483,33 @@ TEST_F(ScreenModeTest, AWaveDropBendsThePictureAroundItAndTheEdgesStay) {
   EXPECT_TRUE(Near(At(px, 330, 250), bg[250 * 640 + 330], 6));
 }
 
+TEST_F(ScreenModeTest, TheFirstEditionsWaveDrawnFromItsBuffersIsTheSecondEditionsPicture) {
+  GridBackground();
+  std::vector<uint32_t> pictures[2];
+  const ZelSDK::EditionId editions[2] = {ZelSDK::EditionId::Second, ZelSDK::EditionId::First};
+  for (int e = 0; e < 2; ++e) {
+    ZelSDK::ScopedEdition scoped(editions[e]);
+    Run("<WaveBegin 20000>");
+    const CWaveRipple& wave = Screen().Wave();
+    if (e == 1) {
+      ASSERT_NE(wave.VertexBuffer(), nullptr);
+      EXPECT_EQ(wave.VertexBuffer()->GetCount(), CWaveRipple::kVertexCount);
+      ASSERT_EQ(wave.StripBuffers().size(), size_t(CWaveRipple::kStripCount));
+      EXPECT_EQ(wave.StripBuffers()[5]->GetCount(), CWaveRipple::kStripIndices);
+    } else {
+      EXPECT_EQ(wave.VertexBuffer(), nullptr);
+    }
+    Run("<WavePos 330 250 30000>");
+    Run("<WavePos 150 120 -20000>");
+    Steps(20);
+    pictures[e] = Frame();
+    Run("<WaveEnd>");
+    EXPECT_EQ(Screen().Wave().VertexBuffer(), nullptr);
+  }
+  int differ = 0;
+  for (size_t i = 0; i < pictures[0].size(); ++i)
+    if (!Near(pictures[0][i], pictures[1][i], 2)) ++differ;
+  EXPECT_EQ(differ, 0);
+}
+
 }  // namespace

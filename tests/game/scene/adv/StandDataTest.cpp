@@ -162,6 +162,47 @@ TEST_F(StandDataTest, DrawModeOneBelowFullAlphaShowsOnlyTheBodyQuad) {
   EXPECT_FLOAT_EQ(stand.Data().GetVertices()[20].v, 8.0f / 128.0f);
 }
 
+TEST_F(StandDataTest, TheFirstEditionDrawsTheEyesAndMouthOfEveryCellInOneCall) {
+  StandCharacter("std/s02", "#drawmode 1\n");
+  CEraseTransition none;
+  LayerDrawParam p;
+  p.x = 320;
+  p.y = 0;
+  p.offsetX = 32;
+  p.offsetY = 128;
+  // Pixels of a kind on the screen after drawing the character (eye and mouth cells 0: red, yellow).
+  enum Kind { kRed, kYellow, kWhite };
+  const auto count = [&](uint8_t alpha, Kind kind) {
+    CLayerDrawStand stand;
+    EXPECT_EQ(stand.LoadDefinition("std\\s02\\stand.txt"), 0);
+    p.colour = LayerDrawParam::PackColour(alpha, 255, 255, 255);
+    driver_->draws.clear();
+    device_.RenderBegin();
+    Clear();
+    stand.Draw(none, p, device_, 0);
+    device_.RenderEnd();
+    if (ZelSDK::Edition().standDrawsIndexed) {
+      EXPECT_TRUE(driver_->draws.empty());  // no immediate quads
+    }
+    int n = 0;
+    for (uint32_t px : ReadBack()) {
+      const int r = Red(px), g = Green(px), b = Blue(px);
+      if ((kind == kRed && r > 40 && g < 10 && b < 10) || (kind == kYellow && r > 40 && g > 40 && b < 10) ||
+          (kind == kWhite && r > 240 && g > 240 && b > 240))
+        ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(count(255, kRed), 0);  // cell 0 is not drawn: the body's own eyes show
+  EXPECT_GT(count(255, kWhite), 0);
+  ZelSDK::ScopedEdition first(ZelSDK::EditionId::First);
+  EXPECT_GT(count(255, kRed), 0);
+  EXPECT_GT(count(255, kYellow), 0);
+  EXPECT_EQ(count(255, kWhite), 0);
+  // Below full alpha the body alone: no cell colours.
+  EXPECT_EQ(count(128, kRed) + count(128, kYellow), 0);
+}
+
 TEST_F(StandDataTest, ShortOrMisorderedFilesAreReadSafely) {
   // Cells before the picture, a cell index beyond 15, and a mouth with only its resting cell.
   std::vector<uint32_t> px(64 * 64, 0xFF808080u);
