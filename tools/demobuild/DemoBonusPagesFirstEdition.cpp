@@ -14,7 +14,7 @@ constexpr uint32_t kClear = Rgb(0, 0, 0, 0);
 constexpr uint32_t kLight = Rgb(255, 255, 255);
 
 // A number with at least two digits, as the pages' file names have them.
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n) { return std::string(n < 10 ? "0" : "").append(std::to_string(n)); }
 
 // The normal (dark) and the hover or selected (bright) look of control `id`.
 void Plain(Canvas& c, int left, int top, int right, int bottom, int id, const std::string& label) {
@@ -65,7 +65,7 @@ void Stand(Output& out, const std::string& folder, int character, int look, int 
   c.Cell(left, 145, right - left, 255, hue, "");
   c.Outline(left, 145, right - left, 255, look == 2 ? kLight : Rgb(0, 0, 0), look == 2 ? 3 : 1);
   const char* names[4] = {"", "OFF", "HOVER", "NORMAL"};
-  c.DrawLabelCentred(left, 150, right - left, 100, "C" + std::to_string(character + 1), kLight, 3);
+  c.DrawLabelCentred(left, 150, right - left, 100, std::string("C").append(std::to_string(character + 1)), kLight, 3);
   c.DrawLabelCentred(left, 260, right - left, 40, names[look], kLight, 2);
   c.DrawLabelCentred(left, 300, right - left, 40, TwoDigits(look), kLight, 2);
   out.Png(folder + "Stand" + TwoDigits(character + 1) + TwoDigits(look) + ".png", c);
@@ -100,7 +100,7 @@ void ChoiceParts(Output& out, const std::string& path, const std::string& page, 
   Canvas c(512, 256, kClear);
   Strips(c, 100, 147, page);
   Plain(c, 0, 150, 200, 175, backId, std::to_string(backId) + " BACK");
-  Bright(c, 0, 200, 200, 225, backId, "+" + std::to_string(backId) + " BACK+");
+  Bright(c, 0, 200, 200, 225, backId, std::string("+").append(std::to_string(backId)).append(" BACK+"));
   out.Png(path, c);
 }
 

@@ -39,7 +39,7 @@ Canvas Stream(int n) {
       c.FillRect(x - 1, y, 2, 1, Rgb(150, 200, 255, drop ? 160 : 96));
     }
   }
-  c.DrawLabel(112, 20, "0" + std::to_string(n), Rgb(120, 160, 255, 160), 2);
+  c.DrawLabel(112, 20, std::string("0").append(std::to_string(n)), Rgb(120, 160, 255, 160), 2);
   return c;
 }
 
