@@ -64,9 +64,5 @@ click() { printf '%s move %s %s\n%s move %s %s\n%s ldown %s %s\n%s lup %s %s\n' 
 # same_pixel <shot a> <shot b> <x> <y>
 same_pixel() { [ "$(probe pixel "$tmp/$1" "$3" "$4")" = "$(probe pixel "$tmp/$2" "$3" "$4")" ]; }
 
-
-# click <pass> <x> <y>: the pointer comes over two passes, then a press and a release.
-click() { printf '%s move %s %s\n%s move %s %s\n%s ldown %s %s\n%s lup %s %s\n' \
-  "$1" $(($2 - 1)) "$3" $(($1 + 1)) "$2" "$3" $(($1 + 2)) "$2" "$3" $(($1 + 3)) "$2" "$3"; }
 # hover <pass> <x> <y>: the pointer comes over two passes.
 hover() { printf '%s move %s %s\n%s move %s %s\n' "$1" $(($2 - 1)) "$3" $(($1 + 1)) "$2" "$3"; }
