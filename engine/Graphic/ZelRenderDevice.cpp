@@ -262,14 +262,18 @@ void CRenderDevice::SetDefaultRenderStates() {
   d.SetCullMode(kCullNone);
   d.SetZFunc(kCmpLess);
   d.SetZWrite(false);
+  SetDefaultStage0(d);
+  d.SetMinFilter(0, kFilterLinear);
+  d.SetMagFilter(0, kFilterLinear);
+}
+
+void CRenderDevice::SetDefaultStage0(IVideoCardDriver& d) {
   d.SetColorOp(0, kOpModulate);
   d.SetColorArg1(0, kArgTexture);
   d.SetColorArg2(0, kArgDiffuse);
   d.SetAlphaOp(0, kOpModulate);
   d.SetAlphaArg1(0, kArgTexture);
   d.SetAlphaArg2(0, kArgDiffuse);
-  d.SetMinFilter(0, kFilterLinear);
-  d.SetMagFilter(0, kFilterLinear);
 }
 
 void CRenderDevice::SetCamera(CCamera& camera) {

@@ -75,6 +75,8 @@ class CRenderDevice {
   void SetBlendMode(int mode);
   int GetBlendMode() const { return m_blendMode; }
   void SetDefaultRenderStates();
+  // Stage 0 of the default render states: texture times vertex colour, texture times vertex alpha.
+  static void SetDefaultStage0(IVideoCardDriver& d);
   void SetCamera(CCamera& camera);
   void SetRenderTarget(const std::shared_ptr<ISurfaceBuffer>& target, const std::shared_ptr<ISurfaceBuffer>& depth,
                        uint8_t keepViewport);

@@ -20,13 +20,6 @@ constexpr const char* kBackground = "system\\ExtraBG.bmp";
 
 }  // namespace
 
-const MenuButtonRow CSceneLoadImpl::kRows[5] = {
-    {kButtonAction, 70, 430, 0, 320, 80, 342, 0, 360, 80, 382},
-    {kButtonDelete, 160, 430, 80, 320, 160, 342, 80, 360, 160, 382},
-    {kButtonProtect, 250, 430, 0, 400, 80, 422, 0, 440, 80, 462},
-    {kButtonComment, 340, 430, 80, 400, 160, 422, 80, 440, 160, 462},
-    {kButtonBack, 480, 400, 360, 240, 512, 265, 360, 280, 512, 305},
-};
 const MenuButtonRow CSceneLoadImpl::kDialogRows[2] = {
     {kButtonYes, 245, 230, 400, 320, 471, 345, 400, 360, 471, 387},
     {kButtonNo, 345, 230, 400, 400, 471, 425, 400, 440, 471, 465},
@@ -41,7 +34,7 @@ int CSceneLoadImpl::Init(CGameApplication* application, CSceneBase* wrapper,
   m_fromTitle = !record || record->value == 0;
   if (m_fromTitle) m_background.Load(kBackground);
   BuildControls<Load_ButtonListener, Load_RadioButtonListener, Load_RadioButtonListener2, Load_BoxListener,
-                Load_FepListener>(kRows, kDialogRows);
+                Load_FepListener>(kDialogRows);
   OpenRemembered();
   return 0;
 }

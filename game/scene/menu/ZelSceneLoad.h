@@ -29,7 +29,6 @@ class Load_FepListener final : public CCommentFepLook {
 class CSceneLoadImpl final : public CSlotListScene {
  public:
   enum State { kAskDelete = 2 };
-  static const MenuButtonRow kRows[5];
   static const MenuButtonRow kDialogRows[2];
 
   CSceneLoadImpl();

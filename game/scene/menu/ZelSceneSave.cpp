@@ -24,13 +24,6 @@ constexpr ZelSDK::Rect kOverwriteQuestion{0, 480, 142, 499};
 
 }  // namespace
 
-const MenuButtonRow CSceneSaveImpl::kRows[5] = {
-    {kButtonAction, 70, 430, 0, 320, 80, 342, 0, 360, 80, 382},
-    {kButtonDelete, 160, 430, 80, 320, 160, 342, 80, 360, 160, 382},
-    {kButtonProtect, 250, 430, 0, 400, 80, 422, 0, 440, 80, 462},
-    {kButtonComment, 340, 430, 80, 400, 160, 422, 80, 440, 160, 462},
-    {kButtonBack, 480, 400, 360, 240, 512, 265, 360, 280, 512, 305},
-};
 const MenuButtonRow CSceneSaveImpl::kDialogRows[2] = {
     {kButtonYes, 245, 230, 400, 320, 471, 345, 400, 360, 471, 387},
     {kButtonNo, 345, 230, 399, 400, 471, 425, 399, 440, 471, 467},
@@ -46,7 +39,7 @@ int CSceneSaveImpl::Init(CGameApplication* application, CSceneBase* wrapper,
     m_cell = record->thumbnailCell;
   }
   BuildControls<Save_ButtonListener, Save_RadioButtonListener, Save_RadioButtonListener2, Save_BoxListener,
-                Save_FepListener>(kRows, kDialogRows);
+                Save_FepListener>(kDialogRows);
   if (application->GetSaveIndex().Exists(kQuickSaveSlot)) m_quickSave.Load(MakeThumbnailPath(kQuickSaveSlot));
   OpenRemembered();
   return 0;

@@ -29,7 +29,6 @@ class Save_FepListener final : public CCommentFepLook {
 class CSceneSaveImpl final : public CSlotListScene {
  public:
   enum State { kAskOverwrite = 2, kAskDelete = 3 };
-  static const MenuButtonRow kRows[5];
   static const MenuButtonRow kDialogRows[2];
 
   CSceneSaveImpl();

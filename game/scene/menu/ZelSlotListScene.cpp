@@ -17,6 +17,14 @@ bool InCommentArea(int x, int y) { return x >= 30 && x < 460 && y >= 375 && y < 
 
 }  // namespace
 
+const MenuButtonRow CSlotListScene::kButtonRows[5] = {
+    {kButtonAction, 70, 430, 0, 320, 80, 342, 0, 360, 80, 382},
+    {kButtonDelete, 160, 430, 80, 320, 160, 342, 80, 360, 160, 382},
+    {kButtonProtect, 250, 430, 0, 400, 80, 422, 0, 440, 80, 462},
+    {kButtonComment, 340, 430, 80, 400, 160, 422, 80, 440, 160, 462},
+    {kButtonBack, 480, 400, 360, 240, 512, 265, 360, 280, 512, 305},
+};
+
 CSlotItemLook* CSlotListScene::GetItemLook(int item) const {
   return dynamic_cast<CSlotItemLook*>(m_slots.GetItemListener(item));
 }

@@ -68,12 +68,15 @@ class CSlotListScene : public CMenuScene {
  protected:
   explicit CSlotListScene(const Layout& layout) : m_layout(layout) {}
 
+  // The five buttons, at the same places and with the same cells in both scenes' parts pictures.
+  static const MenuButtonRow kButtonRows[5];
+
   // Steps of the initialisation shared by both scenes, given the looks of the scene's own classes.
   template <class ButtonLook, class TabLook, class ItemLook, class BoxLook, class FepLook>
-  void BuildControls(const MenuButtonRow (&mainRows)[5], const MenuButtonRow (&dialogRows)[2]) {
+  void BuildControls(const MenuButtonRow (&dialogRows)[2]) {
     BindControls(m_controls);
     BindControls(m_dialog);
-    BuildButtons<ButtonLook>(m_controls, m_buttons, mainRows, m_layout.parts1);
+    BuildButtons<ButtonLook>(m_controls, m_buttons, kButtonRows, m_layout.parts1);
     m_tabs.SetItemCount(kPages);
     for (int i = 0; i < kPages; ++i) {
       auto look = std::make_shared<TabLook>();

@@ -1,5 +1,7 @@
 #include "scene/adv/LayerEffect/ZelEffectStages.h"
 
+#include "Graphic/ZelRenderDevice.h"
+
 namespace ZelGame {
 
 void SetEffectStage(ZelSDK::IVideoCardDriver& d, int stage, ZelSDK::ITextuerBuffer* texture, const EffectStage& s) {
@@ -16,12 +18,7 @@ void ResetEffectStages(ZelSDK::IVideoCardDriver& d) {
   d.SetColorOp(1, kStageDisable);
   d.SetAlphaOp(1, kStageDisable);
   d.SetTexture(1, nullptr);
-  d.SetColorOp(0, kStageModulate);
-  d.SetColorArg1(0, kStageTexture);
-  d.SetColorArg2(0, kStageDiffuse);
-  d.SetAlphaOp(0, kStageModulate);
-  d.SetAlphaArg1(0, kStageTexture);
-  d.SetAlphaArg2(0, kStageDiffuse);
+  ZelSDK::CRenderDevice::SetDefaultStage0(d);
 }
 
 }  // namespace ZelGame

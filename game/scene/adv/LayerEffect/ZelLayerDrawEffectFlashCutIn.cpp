@@ -71,18 +71,20 @@ constexpr TrackKeys kTracks019[8] = {
 
 }  // namespace
 
-// --- 016
+// --- what 016, 018 and 019 share
 
-int CLayerDrawEffect016::Init(const EffectInit&) {
-  parts_.Load("adv\\effect\\016\\Parts01.png");
+int CPartsFlashEffect::Init(const EffectInit&) {
+  parts_.Load(picture_);
   frame_ = 0;
   return 0;
 }
 
-int CLayerDrawEffect016::Update() {
+int CPartsFlashEffect::Update() {
   AdvanceFrame(frame_);
   return 0;
 }
+
+// --- 016
 
 void CLayerDrawEffect016::Draw(ZelSDK::CRenderDevice& device) {
   const int64_t n = WindowFrame(frame_);
@@ -139,17 +141,6 @@ void CLayerDrawEffect017::Draw(ZelSDK::CRenderDevice& device) {
 
 // --- 018
 
-int CLayerDrawEffect018::Init(const EffectInit&) {
-  parts_.Load("adv\\effect\\018\\parts01.png");
-  frame_ = 0;
-  return 0;
-}
-
-int CLayerDrawEffect018::Update() {
-  AdvanceFrame(frame_);
-  return 0;
-}
-
 void CLayerDrawEffect018::Draw(ZelSDK::CRenderDevice& device) {
   const int64_t n = WindowFrame(frame_);
   auto cell = [&](const Rect& r, uint8_t alpha) {
@@ -174,17 +165,15 @@ void CLayerDrawEffect018::Draw(ZelSDK::CRenderDevice& device) {
 
 // --- 019
 
-int CLayerDrawEffect019::Init(const EffectInit&) {
-  parts_.Load("adv\\effect\\019\\parts01.png");
-  frame_ = 0;
+int CLayerDrawEffect019::Init(const EffectInit& v) {
+  CPartsFlashEffect::Init(v);
   for (size_t i = 0; i < tracks_.size(); ++i) tracks_[i].SetKeys(kTracks019[i].keys, kTracks019[i].count);
   return 0;
 }
 
 int CLayerDrawEffect019::Update() {
   for (ZelSDK::CKeyframeTrack& t : tracks_) t.Step();
-  AdvanceFrame(frame_);
-  return 0;
+  return CPartsFlashEffect::Update();
 }
 
 void CLayerDrawEffect019::Draw(ZelSDK::CRenderDevice& device) {

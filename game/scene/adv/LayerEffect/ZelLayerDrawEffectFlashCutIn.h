@@ -12,15 +12,26 @@
 
 namespace ZelGame {
 
-class CLayerDrawEffect016 : public ILayerDrawEffect {
+// A flash that draws cells of one parts picture by its frame count: Init loads the picture and starts at
+// frame 0, Update counts the frames.
+class CPartsFlashEffect : public ILayerDrawEffect {
  public:
+  explicit CPartsFlashEffect(const char* picture) : picture_(picture) {}
   int Init(const EffectInit& v);
   int Update() override;
-  void Draw(ZelSDK::CRenderDevice& device) override;
 
- private:
+ protected:
   ZelSDK::CTextuerImage parts_;
   uint32_t frame_ = 0;
+
+ private:
+  const char* picture_;
+};
+
+class CLayerDrawEffect016 : public CPartsFlashEffect {
+ public:
+  CLayerDrawEffect016() : CPartsFlashEffect("adv\\effect\\016\\Parts01.png") {}
+  void Draw(ZelSDK::CRenderDevice& device) override;
 };
 
 class CLayerDrawEffect017 : public ILayerDrawEffect {
@@ -35,26 +46,20 @@ class CLayerDrawEffect017 : public ILayerDrawEffect {
   ZelSDK::CTweenFloat glowScaleX_, glowScaleY_, scaleX_, scaleY_, x_;
 };
 
-class CLayerDrawEffect018 : public ILayerDrawEffect {
+class CLayerDrawEffect018 : public CPartsFlashEffect {
  public:
-  int Init(const EffectInit& v);
-  int Update() override;
+  CLayerDrawEffect018() : CPartsFlashEffect("adv\\effect\\018\\parts01.png") {}
   void Draw(ZelSDK::CRenderDevice& device) override;
-
- private:
-  ZelSDK::CTextuerImage parts_;
-  uint32_t frame_ = 0;
 };
 
-class CLayerDrawEffect019 : public ILayerDrawEffect {
+class CLayerDrawEffect019 : public CPartsFlashEffect {
  public:
+  CLayerDrawEffect019() : CPartsFlashEffect("adv\\effect\\019\\parts01.png") {}
   int Init(const EffectInit& v);
   int Update() override;
   void Draw(ZelSDK::CRenderDevice& device) override;
 
  private:
-  ZelSDK::CTextuerImage parts_;
-  uint32_t frame_ = 0;
   std::array<ZelSDK::CKeyframeTrack, 8> tracks_;
 };
 
