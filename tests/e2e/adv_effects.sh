@@ -8,12 +8,6 @@ set -euo pipefail
 build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
 
-fail() {
-  echo "FAIL: $*"
-  for f in "$tmp"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
-  exit 1
-}
-
 # game_folder <dir> <settings...>: the second edition, its demo packs and its settings.
 game_folder() {
   local dir=$1

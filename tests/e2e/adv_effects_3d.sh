@@ -18,10 +18,7 @@ fail() {
 }
 
 dir="$tmp/game"
-mkdir -p "$dir/script"
-cp "$build/second-edition/second-edition" "$dir/"
-for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
-write_test_settings "$build" second-edition "$dir" effects=1
+make_test_folder "$build" second-edition "$dir" effects=1
 
 printf '<TEXTWINDOW 0>\r\n<Effect 10 21>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 58>\r\n<Wait 200>\r\n<LayerReset 10>\r\n<Effect 10 52 3>\r\n<Wait 100>\r\n<LayerReset 10>\r\n<Effect 10 41>\r\n<Wait 150>\r\n<LayerReset 10>\r\n<Effect 10 38 0>\r\n<Wait 100>\r\n<LayerReset 10>\r\n<Wait 30>\r\n<Exit>\r\n' \
   >"$dir/script/script233.txt"

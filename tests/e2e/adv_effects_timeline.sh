@@ -8,17 +8,8 @@ set -euo pipefail
 build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
 
-fail() {
-  echo "FAIL: $*"
-  for f in "$tmp"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
-  exit 1
-}
-
 dir="$tmp/game"
-mkdir -p "$dir/script"
-cp "$build/second-edition/second-edition" "$dir/"
-for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
-write_test_settings "$build" second-edition "$dir" effects=1
+make_test_folder "$build" second-edition "$dir" effects=1
 
 # name, effect and arguments, frames held, frame of the screenshot, what it shows (lit: at least that
 # many lit pixels; blank; white)

@@ -8,17 +8,8 @@ set -euo pipefail
 build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
 
-fail() {
-  echo "FAIL: $*"
-  for f in "$tmp"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
-  exit 1
-}
-
 dir="$tmp/game"
-mkdir -p "$dir/script"
-cp "$build/second-edition/second-edition" "$dir/"
-for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
-write_test_settings "$build" second-edition "$dir" textspeed=2
+make_test_folder "$build" second-edition "$dir" textspeed=2
 
 # Picture 1 is the demo background (a gradient, a 40-pixel grid, a white 64x64 block at the top-left).
 printf '%s\r\n' \

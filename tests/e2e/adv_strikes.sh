@@ -16,10 +16,7 @@ fail() {
 }
 
 dir="$tmp/game"
-mkdir -p "$dir/script"
-cp "$build/second-edition/second-edition" "$dir/"
-for pack in "$build/second-edition"/*.dat; do [ -e "$pack" ] && cp "$pack" "$dir/"; done
-write_test_settings "$build" second-edition "$dir" effects=1
+make_test_folder "$build" second-edition "$dir" effects=1
 
 {
   printf '<TEXTWINDOW 0>\r\n<LoadBG 30 1>\r\n<Wait 20>\r\n'

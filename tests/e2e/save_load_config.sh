@@ -13,12 +13,6 @@ set -euo pipefail
 build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
 
-fail() {
-  echo "FAIL: $*"
-  for f in "$tmp"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
-  exit 1
-}
-
 probe() { "$build/zelprobe" "$@"; }
 
 # A 256x128 white 24-bit picture under the message window frame's name (the picture loader goes by the

@@ -7,12 +7,6 @@ set -euo pipefail
 build="$1"
 . "$(dirname "$0")/lib/e2e.bash"
 
-fail() {
-  echo "FAIL: $*"
-  for f in "$tmp"/*.err; do [ -s "$f" ] && { echo "--- $f"; cat "$f"; }; done
-  exit 1
-}
-
 hex() { od -An -tx1 | tr -d ' \n'; }
 
 check_edition() {
